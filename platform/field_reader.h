@@ -1,0 +1,48 @@
+#pragma once
+
+#include <istream>
+#include <string>
+
+namespace tamvesio {
+
+// Reads comma-delimited fields one after another from the bytes of a text file, taking from the stream only
+// the bytes that the fields asked for need, so whatever follows the last field read is never touched.
+//
+// The rules, on raw bytes (safe for code page 932: its trail bytes are never a comma, quote, CR or LF):
+// - a comma or a line end (CRLF, LF or CR) ends a field; the end of the file ends the last one;
+// - blanks (space, tab) in front of a field are skipped; blanks after an unquoted field are dropped too;
+// - a field that opens with a double quote runs to the next double quote and may hold commas, blanks and line
+//   ends; the quotes are not part of it, and there is no escape: '""' closes the field. Anything between the
+//   closing quote and the next delimiter is skipped. A quote later in an unquoted field is an ordinary byte;
+// - a comma directly followed by a line end is one delimiter, so a record may be split across lines after its
+//   commas; an empty line is an empty field;
+// - 0x1A (Ctrl+Z) marks the end of the file, as DOS editors wrote it;
+// - a NUL byte is refused: no code page 932 text holds one, a UTF-16 file holds many.
+// Backslashes are ordinary bytes: 0x5C is the trail byte of many Japanese characters.
+class FieldReader {
+public:
+    // `sourceName` names the input in error messages, for example "question/7.txt".
+    FieldReader(std::istream& input, std::string sourceName);
+
+    // The raw bytes of the next field, still in the file's encoding.
+    // THROWS RunTimeError: InputPastEnd when the file ends before the field begins (the message says which
+    // field was missing), UnterminatedQuote with the line where the quote opened, BadFileFormat for a NUL byte
+    // with its line, CannotRead when the stream fails.
+    std::string ReadField();
+
+    // How many fields have been read so far.
+    int FieldsRead() const { return m_fieldsRead; }
+
+    // The line (from 1) at which the most recent field began.
+    int FieldLine() const { return m_fieldLine; }
+
+private:
+    std::istream& m_input;
+    std::string m_sourceName;
+    int m_fieldsRead = 0;
+    int m_fieldLine = 1;
+    int m_line = 1;
+    bool m_atEnd = false;
+};
+
+}  // namespace tamvesio

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace tamvesio {
+
+// What went wrong, for callers that react to the kind of failure rather than the message.
+enum class ErrorCode {
+    FileNotFound,       // the path names nothing
+    NotARegularFile,    // the path names a folder or a device
+    CannotRead,         // the file exists but cannot be opened or read (permissions, I/O)
+    InputPastEnd,       // the file ended before every field was read
+    UnterminatedQuote,  // a quoted field never closes
+    BadFileFormat,      // bytes no text file of ours holds (NUL bytes: a UTF-16 file)
+    Overflow,           // a number outside the range of its type
+};
+
+// The one error type of the runtime layer and the quiz core. The message is Japanese, written for a learner
+// or a question author, and names the file or the value concerned.
+class RunTimeError : public std::runtime_error {
+public:
+    RunTimeError(ErrorCode code, const std::string& message) : std::runtime_error(message), m_code(code) {}
+
+    ErrorCode code() const noexcept { return m_code; }
+
+private:
+    ErrorCode m_code;
+};
+
+}  // namespace tamvesio
