@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running or testing Tamvesio needs, and only those missing.
+# Usage: scripts/setup-debian.sh run|test|bench
+set -euo pipefail
+
+run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+              fonts-ipafont-gothic fonts-ipafont-mincho)
+test_packages=(googletest libgtest-dev clang clang-format libclang-rt-14-dev xvfb xauth xdotool x11-utils
+               imagemagick strace desktop-file-utils appstream dpkg-dev file)
+bench_packages=(libbenchmark-dev libxcb1-dev xvfb xauth)
+
+wanted=("${run_packages[@]}")
+case "${1:-run}" in
+    run) ;;
+    test) wanted+=("${test_packages[@]}") ;;
+    bench) wanted+=("${bench_packages[@]}") ;;
+    *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds Tamvesio and runs every check: the format check, the test suite (warnings as errors), and the whole
+# suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup-debian.sh test
+jobs=$(nproc)
+
+echo "== format check"
+git ls-files -- '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+echo "== platform/ and core/ stay free of Qt"
+if git grep -n -E '#\s*include\s*[<"](Q[A-Za-z]|qt)' -- platform core; then
+    echo "platform/ and core/ must not include Qt headers" >&2
+    exit 1
+fi
+
+echo "== build and tests"
+cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMVESIO_WERROR=ON
+cmake --build build/ci --parallel "$jobs"
+ctest --test-dir build/ci --output-on-failure --parallel "$jobs" --timeout 300
+
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAMVESIO_WERROR=ON -DTAMVESIO_SANITIZE=ON
+cmake --build build/asan --parallel "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build/asan --output-on-failure --parallel "$jobs" --timeout 600

@@ -1,0 +1,145 @@
+#include "core/question_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "platform/run_time_error.h"
+#include "support/fake_clock.h"
+#include "support/scripted_random.h"
+
+namespace tamvesio {
+namespace {
+
+using testing::FakeClock;
+using testing::ScriptedRandom;
+
+std::string Native(const std::string& slashed) { return std::filesystem::path(slashed).make_preferred().string(); }
+
+struct PickCase {
+    float draw;
+    std::string path;
+};
+
+class PickQuestionFileDraw : public ::testing::TestWithParam<PickCase> {};
+
+TEST_P(PickQuestionFileDraw, MapsTheDrawOntoOneOfTheSeventyFiles) {
+    QuizState state;
+    FakeClock clock(100.25f);
+    ScriptedRandom random({GetParam().draw});
+    PickQuestionFile(state, clock, random);
+    EXPECT_EQ(state.QuestionPath, Native(GetParam().path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, PickQuestionFileDraw,
+                         ::testing::Values(PickCase{0.0f, "question/1.txt"}, PickCase{0.09f, "question/7.txt"},
+                                           PickCase{0.5f, "question/36.txt"},
+                                           PickCase{69.0f / 70.0f, "question/70.txt"},
+                                           PickCase{0.99999994f, "question/70.txt"}));
+
+TEST(PickQuestionFile, ReseedsFromTheClockAtEveryPick) {
+    QuizState state;
+    FakeClock clock(100.25f);
+    ScriptedRandom random({0.1f});
+    PickQuestionFile(state, clock, random);
+    clock.Set(102.75);
+    PickQuestionFile(state, clock, random);
+    EXPECT_EQ(random.Seeds(), (std::vector<float>{100.25f, 102.75f}));
+}
+
+TEST(PickQuestionFile, WithTheRealSourceStaysWithinTheSetAndReachesBothEnds) {
+    QuizState state;
+    StandardRandomSource random;
+    FakeClock clock;
+    std::set<std::string> seen;
+    for (int tick = 0; tick < 5000; ++tick) {
+        clock.Set(tick * 0.37);
+        PickQuestionFile(state, clock, random);
+        seen.insert(state.QuestionPath);
+    }
+    std::set<std::string> all;
+    for (int number = 1; number <= QuestionFileCount; ++number) {
+        all.insert(QuestionFilePath(number));
+    }
+    EXPECT_EQ(seen, all);
+}
+
+TEST(QuestionFilePath, HasNoBlankAndNoLeadingZero) {
+    EXPECT_EQ(QuestionFilePath(7), Native("question/7.txt"));
+    EXPECT_EQ(QuestionFilePath(70), Native("question/70.txt"));
+}
+
+TEST(ParseQuestion, ReadsTheSixFieldsInOrderAndDecodesThem) {
+    // 7,"（別れ際に）気をつけてね。","Take","care.","care","Take care. 気をつけて" in code page 932
+    std::istringstream bytes(
+        "7,\"\x81\x69\x95\xCA\x82\xEA\x8D\xDB\x82\xC9\x81\x6A\x8B\x43\x82\xF0\x82\xC2\x82\xAF\x82\xC4\x82\xCB\x81"
+        "\x42\",\"Take\",\"care.\",\"care\",\"No, thanks.\"\r\n");
+    const QuestionRecord record = ParseQuestion(bytes, "question/7.txt");
+    EXPECT_EQ(record.Number, 7);
+    EXPECT_EQ(record.Prompt, "（別れ際に）気をつけてね。");
+    EXPECT_EQ(record.LeadIn, "Take");
+    EXPECT_EQ(record.FollowOn, "care.");
+    EXPECT_EQ(record.Answer, "care");
+    EXPECT_EQ(record.ShownAnswer, "No, thanks.");
+}
+
+TEST(ParseQuestion, KeepsNumberLikeLeadInAndFollowOnAsWritten) {
+    std::istringstream bytes("1,\"p\",007,1.50,\"a\",\"s\"");
+    const QuestionRecord record = ParseQuestion(bytes, "question/1.txt");
+    EXPECT_EQ(record.LeadIn, "007");
+    EXPECT_EQ(record.FollowOn, "1.50");
+}
+
+TEST(ParseQuestion, TakesNothingAfterTheSixthField) {
+    std::istringstream bytes("1,p,l,f,a,s\r\nnever,read\r\n");
+    ParseQuestion(bytes, "question/1.txt");
+    std::string rest;
+    std::getline(bytes, rest);
+    EXPECT_EQ(rest, "never,read\r");
+}
+
+TEST(ParseQuestion, GivesNumberZeroForAFieldOneThatIsNoNumber) {
+    std::istringstream bytes("seven,p,l,f,a,s");
+    EXPECT_EQ(ParseQuestion(bytes, "question/7.txt").Number, 0);
+}
+
+TEST(ParseQuestion, NamesTheFileWhenFieldOneOverflows) {
+    std::istringstream bytes("\r\n99999,p,l,f,a,s");
+    try {
+        ParseQuestion(bytes, "question/9.txt");
+        FAIL() << "an overflowing question number was accepted";
+    } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.code(), ErrorCode::Overflow);
+        EXPECT_NE(std::string(error.what()).find("question/9.txt"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("99999"), std::string::npos) << error.what();
+    }
+}
+
+TEST(ParseQuestion, ReportsAFileThatEndsBeforeTheSixthField) {
+    std::istringstream bytes("1,p,l,f,a");
+    try {
+        ParseQuestion(bytes, "question/3.txt");
+        FAIL() << "a five-field file was accepted";
+    } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.code(), ErrorCode::InputPastEnd);
+        EXPECT_NE(std::string(error.what()).find("question/3.txt"), std::string::npos) << error.what();
+    }
+}
+
+TEST(ReadQuestion, NamesAMissingFile) {
+    QuizState state;
+    state.QuestionPath = Native("no-such-folder/7.txt");
+    try {
+        ReadQuestion(state);
+        FAIL() << "a missing file was read";
+    } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.code(), ErrorCode::FileNotFound);
+        EXPECT_NE(std::string(error.what()).find(state.QuestionPath), std::string::npos) << error.what();
+    }
+}
+
+}  // namespace
+}  // namespace tamvesio
