@@ -14,11 +14,16 @@ namespace tamvesio {
 // - a field that opens with a double quote runs to the next double quote and may hold commas, blanks and line
 //   ends; the quotes are not part of it, and there is no escape: '""' closes the field. Anything between the
 //   closing quote and the next delimiter is skipped. A quote later in an unquoted field is an ordinary byte;
-// - a comma directly followed by a line end is one delimiter, so a record may be split across lines after its
-//   commas; an empty line is an empty field;
+// - a comma followed by a line end (blanks between the two do not count) is one delimiter, so a record may be
+//   split across lines after its commas; an empty line, or a line of blanks only, is an empty field;
 // - 0x1A (Ctrl+Z) marks the end of the file, as DOS editors wrote it;
 // - a NUL byte is refused: no code page 932 text holds one, a UTF-16 file holds many.
 // Backslashes are ordinary bytes: 0x5C is the trail byte of many Japanese characters.
+// Lines are counted from 1; CRLF is one line end, and so are a lone LF and a lone CR, also inside quotes.
+//
+// The end of the file is only ever peeked at or reached, never read past: after a field, the reader has taken
+// its delimiter (and the LF of a CRLF) and nothing else. "a,b,c,d,e," and "a,b,c,d,e\r\n" both hold five
+// fields; asking for a sixth throws InputPastEnd. Memory grows with the fields read, never with the file.
 class FieldReader {
 public:
     // `sourceName` names the input in error messages, for example "question/7.txt".
@@ -37,12 +42,22 @@ public:
     int FieldLine() const { return m_fieldLine; }
 
 private:
+    static constexpr int End = -1;  // what Get and Peek give at the end of the file (or at 0x1A)
+
+    int Get();   // the next byte, taken from the stream, or End
+    int Peek();  // the next byte, left in the stream, or End
+    void SkipBlanks();
+    void EndLine(int lineEnd);                // counts the line end just taken; takes the LF of a CRLF
+    void ReadToDelimiter(std::string* keep);  // up to and including the delimiter; the bytes into *keep if given
+    void ReadQuoted(std::string& field);      // after the opening quote, up to and including the closing one
+
     std::istream& m_input;
     std::string m_sourceName;
     int m_fieldsRead = 0;
     int m_fieldLine = 1;
     int m_line = 1;
-    bool m_atEnd = false;
+    bool m_atEnd = false;       // the end of the file (or 0x1A) has been reached; the stream is not read again
+    bool m_afterComma = false;  // the last delimiter was a comma, so a line end right after it belongs to it
 };
 
 }  // namespace tamvesio

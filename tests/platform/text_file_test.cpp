@@ -1,0 +1,155 @@
+#include "platform/text_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <system_error>
+
+#include <gtest/gtest.h>
+
+#include "platform/run_time_error.h"
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace tamvesio {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder under the system's temporary folder, removed with everything in it at the end of the test.
+class TempFolder {
+public:
+    TempFolder() {
+        std::random_device seed;
+        m_path = fs::temp_directory_path() / ("tamvesio-text-file-" + std::to_string(seed()));
+        fs::create_directories(m_path);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(m_path, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::string operator/(const std::string& name) const { return (m_path / name).string(); }
+
+private:
+    fs::path m_path;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file << bytes;
+}
+
+// The error that opening `path` gives.
+RunTimeError OpenError(const std::string& path) {
+    try {
+        OpenForInput(path);
+    } catch (const RunTimeError& error) {
+        return error;
+    }
+    ADD_FAILURE() << path << " opened without error";
+    return RunTimeError(ErrorCode::BadFileFormat, "");
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(OpenForInputTest, OpensAFileForItsBytes) {
+    TempFolder folder;
+    const std::string path = folder / "7.txt";
+    WriteFile(path, "1,a\r\nb\x1A\n");
+    std::ifstream file = OpenForInput(path);
+    ASSERT_TRUE(file.is_open());
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, "1,a\r\nb\x1A\n");  // binary: nothing turned into anything else
+}
+
+TEST(OpenForInputTest, OpensAFixture) {
+    std::ifstream file = OpenForInput(std::string(TAMVESIO_TEST_DATA) + "/reader/line_ends_crlf.txt");
+    EXPECT_EQ(file.get(), '4');
+    EXPECT_EQ(file.get(), '\r');
+}
+
+TEST(OpenForInputTest, MissingFileIsFileNotFoundNamingThePathAsGiven) {
+    const RunTimeError error = OpenError("tamvesio-no-such-folder/question/7.txt");
+    EXPECT_EQ(error.code(), ErrorCode::FileNotFound);
+    EXPECT_STREQ(error.what(), "ファイル「tamvesio-no-such-folder/question/7.txt」が見つかりません。");
+}
+
+TEST(OpenForInputTest, MissingFileInAnExistingFolder) {
+    TempFolder folder;
+    const std::string path = folder / "7.txt";
+    const RunTimeError error = OpenError(path);
+    EXPECT_EQ(error.code(), ErrorCode::FileNotFound);
+    EXPECT_EQ(std::string(error.what()), "ファイル「" + path + "」が見つかりません。");
+}
+
+TEST(OpenForInputTest, EmptyPathIsFileNotFound) { EXPECT_EQ(OpenError("").code(), ErrorCode::FileNotFound); }
+
+TEST(OpenForInputTest, FolderIsNotARegularFile) {
+    TempFolder folder;
+    const std::string path = folder / "7.txt";
+    fs::create_directory(path);
+    const RunTimeError error = OpenError(path);
+    EXPECT_EQ(error.code(), ErrorCode::NotARegularFile);
+    EXPECT_TRUE(Contains(error.what(), "ファイル「" + path + "」")) << error.what();
+    EXPECT_TRUE(Contains(error.what(), "フォルダー")) << error.what();
+}
+
+#ifndef _WIN32
+TEST(OpenForInputTest, DeviceIsNotARegularFile) {
+    const RunTimeError error = OpenError("/dev/null");
+    EXPECT_EQ(error.code(), ErrorCode::NotARegularFile);
+    EXPECT_TRUE(Contains(error.what(), "ファイル「/dev/null」")) << error.what();
+}
+
+TEST(OpenForInputTest, DanglingLinkIsFileNotFound) {
+    TempFolder folder;
+    const std::string path = folder / "7.txt";
+    fs::create_symlink(folder / "gone.txt", path);
+    EXPECT_EQ(OpenError(path).code(), ErrorCode::FileNotFound);
+}
+
+TEST(OpenForInputTest, LinkToAFileOpensTheFile) {
+    TempFolder folder;
+    WriteFile(folder / "real.txt", "x");
+    fs::create_symlink(folder / "real.txt", folder / "7.txt");
+    EXPECT_EQ(OpenForInput(folder / "7.txt").get(), 'x');
+}
+
+TEST(OpenForInputTest, UnreadableFileIsCannotRead) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "running as root, which may read any file whatever its permissions";
+    }
+    TempFolder folder;
+    const std::string path = folder / "7.txt";
+    WriteFile(path, "1,a,b,c,d,e");
+    fs::permissions(path, fs::perms::none);
+    const RunTimeError error = OpenError(path);
+    EXPECT_EQ(error.code(), ErrorCode::CannotRead);
+    EXPECT_TRUE(Contains(error.what(), "ファイル「" + path + "」を開けません")) << error.what();
+}
+
+TEST(OpenForInputTest, FileInAnUnreadableFolderIsCannotRead) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "running as root, which may enter any folder whatever its permissions";
+    }
+    TempFolder folder;
+    const std::string inner = folder / "question";
+    fs::create_directory(inner);
+    WriteFile(inner + "/7.txt", "1");
+    fs::permissions(inner, fs::perms::none);
+    const RunTimeError error = OpenError(inner + "/7.txt");
+    fs::permissions(inner, fs::perms::owner_all);
+    EXPECT_EQ(error.code(), ErrorCode::CannotRead);
+    EXPECT_TRUE(Contains(error.what(), "ファイル「" + inner + "/7.txt」")) << error.what();
+}
+#endif
+
+}  // namespace
+}  // namespace tamvesio
