@@ -30,12 +30,25 @@ QuestionRecord ReadQuestion(const QuizState& state) {
 
 namespace {
 
+// A value quoted in a message, cut short so that a runaway field cannot flood the error report.
+std::string Quoted(const std::string& text) {
+    constexpr std::size_t Longest = 24;
+    if (text.size() <= Longest) {
+        return text;
+    }
+    std::size_t end = Longest;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;  // never split a UTF-8 character
+    }
+    return text.substr(0, end) + "…";
+}
+
 std::int16_t QuestionNumber(const std::string& text, std::string_view sourceName, int line) {
     const double value = NumericValue(text);
     if (!(value >= std::numeric_limits<std::int16_t>::min() - 0.5 &&
           value < std::numeric_limits<std::int16_t>::max() + 0.5)) {
         throw RunTimeError(ErrorCode::Overflow, "ファイル「" + std::string(sourceName) + "」の " +
-                                                    std::to_string(line) + " 行目の問題番号「" + text +
+                                                    std::to_string(line) + " 行目の問題番号「" + Quoted(text) +
                                                     "」が大きすぎます（-32768 から 32767 まで）。");
     }
     return RoundToInt16(value);

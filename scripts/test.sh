@@ -26,5 +26,8 @@ cmake --build build/asan --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build/asan --output-on-failure --parallel "$jobs" --timeout 600
 
+echo "== fuzzing the field reader, the CP932 decoder and the number reader"
+bash scripts/fuzz.sh "${TAMVESIO_FUZZ_SECONDS:-60}"
+
 echo "== Debian package: build, validate, install, start from its desktop entry"
 bash scripts/package-check.sh

@@ -12,12 +12,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <istream>
 #include <random>
 #include <regex>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -33,20 +33,42 @@ namespace fs = std::filesystem;
 const fs::path HostileData = fs::path(TAMVESIO_TEST_DATA) / "hostile";
 constexpr std::size_t FiftyMegabytes = 50u << 20;
 
+// "7,"気をつけて","Take","care.","care","Take care."" in code page 932.
+const std::string TakeCareRecord =
+    "7,\"\x8B\x43\x82\xF0\x82\xC2\x82\xAF\x82\xC4\",\"Take\",\"care.\",\"care\",\"Take care.\"";
+
 // How the working directory is laid out before ReadQuestion looks for question/7.txt.
 enum class Layout {
     NoQuestionFolder,
     NoQuestionFile,
     File,        // the fixture copied to question/7.txt
     Folder,      // question/7.txt is a folder
-    Unreadable,  // the fixture copied there with every permission bit cleared
+    Unreadable,  // a sound record there, with every permission bit cleared
 };
 
-// A stop the program must make: the error code, the line the message points at (0 for none), and further
-// words the message must hold.
+// A stop the program must make: the error code, and what its message must point at besides the file.
 struct Refusal {
+    explicit Refusal(ErrorCode expectedCode) : code(expectedCode) {}
+
+    Refusal AtLine(int number) const {
+        Refusal refusal = *this;
+        refusal.line = number;
+        return refusal;
+    }
+    Refusal MissingField(int number) const {
+        Refusal refusal = *this;
+        refusal.missingField = number;
+        return refusal;
+    }
+    Refusal Mentioning(std::string words) const {
+        Refusal refusal = *this;
+        refusal.mentions.push_back(std::move(words));
+        return refusal;
+    }
+
     ErrorCode code;
-    int line = 0;
+    int line = 0;          // the line the message names; 0 for none
+    int missingField = 0;  // the field the message says is missing; 0 for none
     std::vector<std::string> mentions;
 };
 
@@ -73,7 +95,8 @@ class InScratchDirectory {
 public:
     explicit InScratchDirectory(const std::string& name)
         : m_previous(fs::current_path()),
-          m_root(fs::temp_directory_path() / ("tamvesio-hostile-" + name + "-" + std::to_string(std::random_device{}()))) {
+          m_root(fs::temp_directory_path() /
+                 ("tamvesio-hostile-" + name + "-" + std::to_string(std::random_device{}()))) {
         fs::create_directories(m_root);
         fs::current_path(m_root);
     }
@@ -98,7 +121,7 @@ bool RunsAsRoot() { return ::geteuid() == 0; }
 bool HoldsJapanese(const std::string& message) {
     for (std::size_t i = 0; i + 2 < message.size(); ++i) {
         const auto lead = static_cast<unsigned char>(message[i]);
-        // U+3040 to U+9FFF take three bytes led by 0xE3 to 0xE9.
+        // U+3000 to U+9FFF (Japanese punctuation, kana, kanji) take three bytes led by 0xE3 to 0xE9.
         if (lead >= 0xE3 && lead <= 0xE9 && (static_cast<unsigned char>(message[i + 1]) & 0xC0) == 0x80 &&
             (static_cast<unsigned char>(message[i + 2]) & 0xC0) == 0x80) {
             return true;
@@ -107,8 +130,9 @@ bool HoldsJapanese(const std::string& message) {
     return false;
 }
 
-bool MentionsLine(const std::string& message, int line) {
-    return std::regex_search(message, std::regex("(^|[^0-9])" + std::to_string(line) + " ?行"));
+// "3 行目", "3行目": the number standing on its own, then the word.
+bool MentionsNumbered(const std::string& message, int number, const std::string& word) {
+    return std::regex_search(message, std::regex("(^|[^0-9])" + std::to_string(number) + " ?" + word));
 }
 
 void ExpectRefusal(const Refusal& refusal, const RunTimeError& error, const std::string& path) {
@@ -117,7 +141,12 @@ void ExpectRefusal(const Refusal& refusal, const RunTimeError& error, const std:
     EXPECT_NE(message.find(path), std::string::npos) << "the message does not name the file: " << message;
     EXPECT_TRUE(HoldsJapanese(message)) << message;
     if (refusal.line > 0) {
-        EXPECT_TRUE(MentionsLine(message, refusal.line)) << "line " << refusal.line << " not named: " << message;
+        EXPECT_TRUE(MentionsNumbered(message, refusal.line, "行目"))
+            << "line " << refusal.line << " not named: " << message;
+    }
+    if (refusal.missingField > 0) {
+        EXPECT_TRUE(MentionsNumbered(message, refusal.missingField, "番目"))
+            << "field " << refusal.missingField << " not named: " << message;
     }
     for (const std::string& mention : refusal.mentions) {
         EXPECT_NE(message.find(mention), std::string::npos) << "no \"" << mention << "\" in: " << message;
@@ -161,7 +190,10 @@ TEST_P(HostileQuestionFile, ReadsTheRecordOrRefusesTheFile) {
             fs::create_directories(path);
             break;
         case Layout::Unreadable:
-            CopyFixture(hostile.fixture, path);
+            // Written here rather than copied, so that the run as an unprivileged user needs no access to
+            // the source tree.
+            fs::create_directory("question");
+            std::ofstream(path, std::ios::binary) << TakeCareRecord;
             fs::permissions(path, fs::perms::none);
             break;
     }
@@ -180,7 +212,6 @@ TEST_P(HostileQuestionFile, ReadsTheRecordOrRefusesTheFile) {
     }
 }
 
-// "（別れ際に）" is left out of these prompts to keep the fixtures short.
 const Fields TakeCare{7, "気をつけて", "Take", "care.", "care", "Take care."};
 
 // Code page 932 decoding of the UTF-8 bytes of "気楽にね": the reader cannot tell the two encodings apart, so
@@ -190,21 +221,21 @@ const std::string TakeItEasyAsCp932 = "豌玲･ｽ縺ｫ縺ｭ";
 INSTANTIATE_TEST_SUITE_P(
     Files, HostileQuestionFile,
     ::testing::Values(
-        HostileCase{"NoQuestionFolder", Layout::NoQuestionFolder, "", Refusal{ErrorCode::FileNotFound}},
-        HostileCase{"NoQuestionFile", Layout::NoQuestionFile, "", Refusal{ErrorCode::FileNotFound}},
-        HostileCase{"FolderNamedLikeTheFile", Layout::Folder, "", Refusal{ErrorCode::NotARegularFile}},
-        HostileCase{"UnreadableFile", Layout::Unreadable, "cr-line-ends.txt", Refusal{ErrorCode::CannotRead}},
-        HostileCase{"EmptyFile", Layout::File, "empty.txt", Refusal{ErrorCode::InputPastEnd}},
-        HostileCase{"FiveFields", Layout::File, "five-fields.txt", Refusal{ErrorCode::InputPastEnd}},
+        HostileCase{"NoQuestionFolder", Layout::NoQuestionFolder, "", Refusal(ErrorCode::FileNotFound)},
+        HostileCase{"NoQuestionFile", Layout::NoQuestionFile, "", Refusal(ErrorCode::FileNotFound)},
+        HostileCase{"FolderNamedLikeTheFile", Layout::Folder, "", Refusal(ErrorCode::NotARegularFile)},
+        HostileCase{"UnreadableFile", Layout::Unreadable, "", Refusal(ErrorCode::CannotRead)},
+        HostileCase{"EmptyFile", Layout::File, "empty.txt", Refusal(ErrorCode::InputPastEnd).MissingField(1)},
+        HostileCase{"FiveFields", Layout::File, "five-fields.txt", Refusal(ErrorCode::InputPastEnd).MissingField(6)},
         // The quote opens at the start of line 2 and never closes.
         HostileCase{"UnterminatedQuote", Layout::File, "unterminated-quote.txt",
-                    Refusal{ErrorCode::UnterminatedQuote, 2}},
+                    Refusal(ErrorCode::UnterminatedQuote).AtLine(2)},
         HostileCase{"BareQuoteInsideAnUnquotedField", Layout::File, "bare-quote.txt",
                     Fields{7, "He said \"hi\" to me", "He said", "to me.", "hi", "hi"}},
         // Notepad's "Unicode": the first NUL is the high byte of '7' on line 1.
         HostileCase{"Utf16WithByteOrderMark", Layout::File, "utf16le-bom.txt",
-                    Refusal{ErrorCode::BadFileFormat, 1, {"UTF-16"}}},
-        HostileCase{"NulByteOnLine3", Layout::File, "nul-on-line-3.txt", Refusal{ErrorCode::BadFileFormat, 3}},
+                    Refusal(ErrorCode::BadFileFormat).AtLine(1).Mentioning("UTF-16")},
+        HostileCase{"NulByteOnLine3", Layout::File, "nul-on-line-3.txt", Refusal(ErrorCode::BadFileFormat).AtLine(3)},
         // 0xFF is no character, 0x82 before a quote lacks its second byte, and row 0x85 is empty; the byte
         // after each goes on as usual.
         HostileCase{"InvalidCp932Bytes", Layout::File, "bad-cp932-bytes.txt",
@@ -218,10 +249,10 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"BackslashTrailBytes", Layout::File, "backslash-trail-bytes.txt",
                     Fields{7, "表示", "ソ", "能", "表\\", "ソ"}},
         HostileCase{"CtrlZAfterFiveFields", Layout::File, "ctrl-z-after-five-fields.txt",
-                    Refusal{ErrorCode::InputPastEnd}},
+                    Refusal(ErrorCode::InputPastEnd).MissingField(6)},
         // The file ends at Ctrl+Z, so the sixth field written after it is not there.
         HostileCase{"CtrlZBeforeTheSixthField", Layout::File, "ctrl-z-before-sixth-field.txt",
-                    Refusal{ErrorCode::InputPastEnd}},
+                    Refusal(ErrorCode::InputPastEnd).MissingField(6)},
         HostileCase{"CtrlZAfterSixFields", Layout::File, "ctrl-z-after-six-fields.txt", TakeCare},
         HostileCase{"CrLineEnds", Layout::File, "cr-line-ends.txt", TakeCare},
         // Each empty line is an empty field: nothing to refuse, and nothing to ask either.
@@ -260,8 +291,8 @@ private:
 
 struct HugeCase {
     std::string name;
-    std::string record;      // the bytes the record is read from
-    std::string repeated;    // written after the record until the file passes 50 MB
+    std::string record;    // the bytes the record is read from
+    std::string repeated;  // written after the record until the file passes 50 MB
 };
 
 void PrintTo(const HugeCase& huge, std::ostream* out) { *out << huge.name; }
@@ -298,16 +329,12 @@ TEST_P(HugeQuestionFile, ReadsTheRecordAndTakesOnlyAShortPrefix) {
     EXPECT_LT(counting.Pulled(), std::size_t{1} << 20) << "the parser read on far past the record";
 }
 
-// "7,"気をつけて","Take","care.","care","Take care."" in code page 932.
-const std::string TakeCareRecord =
-    "7,\"\x8B\x43\x82\xF0\x82\xC2\x82\xAF\x82\xC4\",\"Take\",\"care.\",\"care\",\"Take care.\"";
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, HugeQuestionFile,
-    ::testing::Values(HugeCase{"RecordThenFiftyMegabytesOfLines", TakeCareRecord + "\r\n",
-                               "8,\"more\",\"lines\",\"that\",\"are\",\"never read\"\r\n"},
-                      HugeCase{"RecordThenFiftyMegabytesOnTheSameLine", TakeCareRecord + ",", "never,read,"}),
-    [](const ::testing::TestParamInfo<HugeCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, HugeQuestionFile,
+                         ::testing::Values(HugeCase{"RecordThenFiftyMegabytesOfLines", TakeCareRecord + "\r\n",
+                                                    "8,\"more\",\"lines\",\"that\",\"are\",\"never read\"\r\n"},
+                                           HugeCase{"RecordThenFiftyMegabytesOnTheSameLine", TakeCareRecord + ",",
+                                                    "never read "}),
+                         [](const ::testing::TestParamInfo<HugeCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tamvesio

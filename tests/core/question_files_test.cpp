@@ -118,6 +118,17 @@ TEST(ParseQuestion, NamesTheFileWhenFieldOneOverflows) {
     }
 }
 
+TEST(ParseQuestion, QuotesARunawayQuestionNumberOnlyInPart) {
+    std::istringstream bytes(std::string(100000, '9') + ",p,l,f,a,s");
+    try {
+        ParseQuestion(bytes, "question/9.txt");
+        FAIL() << "an overflowing question number was accepted";
+    } catch (const RunTimeError& error) {
+        EXPECT_LT(std::string(error.what()).size(), 300u);
+        EXPECT_NE(std::string(error.what()).find("999…"), std::string::npos) << error.what();
+    }
+}
+
 TEST(ParseQuestion, ReportsAFileThatEndsBeforeTheSixthField) {
     std::istringstream bytes("1,p,l,f,a");
     try {
