@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+
+namespace tamvesio {
+
+// The two faces the windows are designed in, spelt as Japanese Windows names them. The program maps both
+// spellings to faces that exist on the machine (InstallFontSubstitutions in app/fonts.h).
+inline constexpr char GothicFace[] = "ＭＳ Ｐゴシック";
+inline constexpr char MinchoFace[] = "ＭＳ Ｐ明朝";
+
+enum class Weight { Regular, Bold };
+
+// `face` at `points` (fractions allowed: 14.25, 20.25) in the given weight.
+QFont DesignFont(const char* face, qreal points, Weight weight);
+
+}  // namespace tamvesio

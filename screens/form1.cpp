@@ -1,0 +1,113 @@
+#include "screens/form1.h"
+
+#include <array>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "core/scoring.h"
+#include "screens/design_font.h"
+#include "screens/resources.h"
+#include "screens/twips.h"
+
+namespace tamvesio {
+
+namespace {
+
+// Where the three letters start, just beyond the right edge of the 9855-twip client area, and where they rest.
+constexpr int SlideStartTwips = 10000;
+constexpr int Label1RestTwips = 1000;
+constexpr int Label2RestTwips = 4000;
+constexpr int Label3RestTwips = 7000;
+
+// When the `step`-th twip of the whole slide is due, counted from its start.
+std::chrono::steady_clock::duration DueAfter(long long step) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::nanoseconds(step * 1'000'000'000LL / Form1::SlideTwipsPerSecond));
+}
+
+}  // namespace
+
+Form1::Form1(QuizState& state, ScreenFlow& flow) : Screen(flow, Frame::FixedSingle, 9855, 4995), m_state(state) {
+    setObjectName(QStringLiteral("Form1"));
+    const QString title = QString::fromLatin1(ProductTitle);
+    const QFont letter = DesignFont(MinchoFace, 72, Weight::Bold);
+    const QFont small = DesignFont(GothicFace, 12, Weight::Bold);
+    const QFont button = DesignFont(GothicFace, 14.25, Weight::Bold);
+
+    m_label1 = AddLabel("Label1", {SlideStartTwips, 360, 1455, 1455}, letter, title.mid(0, 1));
+    m_label2 = AddLabel("Label2", {SlideStartTwips, 360, 1455, 1455}, letter, title.mid(1, 1));
+    m_label3 = AddLabel("Label3", {SlideStartTwips, 360, 1455, 1455}, letter, title.mid(2, 1));
+    m_label4 = AddLabel("Label4", {3240, 2280, 3495, 975}, DesignFont(MinchoFace, 48, Weight::Bold), title.mid(3));
+    m_label5 = AddLabel("Label5", {720, 3960, 3135, 495}, small,
+                        QStringLiteral("presented by Halvorentine                   2000/4/25"));
+    m_label6 = AddLabel("Label6", {4800, 3600, 1335, 255}, small, QStringLiteral("挑戦問題数"));
+    m_text1 = AddTextBox("Text1", {6360, 3480, 615, 375}, small);
+    m_text1->setMaxLength(3);
+    m_text1->setText(QStringLiteral("20"));
+    m_picture1 = AddPicture("Picture1", {1320, 2520, 615, 495}, QString::fromLatin1(FlagUsPath));
+    m_picture2 = AddPicture("Picture2", {7920, 2520, 615, 495}, QString::fromLatin1(FlagUkPath));
+    m_command1 = AddButton("Command1", {4680, 4200, 1935, 495}, button, QStringLiteral("Let's begin !"));
+    m_command2 = AddButton("Command2", {7200, 4200, 1935, 495}, button, QStringLiteral("Exit"));
+
+    for (Label* letterLabel : {m_label1, m_label2, m_label3}) {
+        letterLabel->setTextColor(PureBlue);
+    }
+    m_label4->setTextColor(PureRed);
+    for (QWidget* revealed : std::initializer_list<QWidget*>{m_label4, m_label5, m_label6, m_text1, m_picture1,
+                                                             m_picture2, m_command1, m_command2}) {
+        revealed->hide();
+    }
+    setTabOrder(m_text1, m_command1);
+    setTabOrder(m_command1, m_command2);
+
+    OnClick(m_command1, &Form1::OnBegin);
+    OnClick(m_command2, &Form1::OnExit);
+}
+
+void Form1::Activate() {
+    SlideIn();
+    Reveal();
+}
+
+void Form1::SlideIn() {
+    // A step is painted at once with repaint() when it puts its letter on another pixel (about one in fifteen
+    // at 96 dpi), and when the machine is ahead of time it sleeps until the step is due: the slide runs at the
+    // same speed everywhere and handles no event on the way.
+    const auto start = std::chrono::steady_clock::now();
+    long long step = 0;
+    const std::array<std::pair<Label*, int>, 3> slides{
+        {{m_label1, Label1RestTwips}, {m_label2, Label2RestTwips}, {m_label3, Label3RestTwips}}};
+    for (const auto& [label, restTwips] : slides) {
+        for (int left = SlideStartTwips; left >= restTwips; --left, ++step) {
+            const int x = TwipsToPixelsX(*this, left);
+            if (x != label->x()) {
+                std::this_thread::sleep_until(start + DueAfter(step));
+                const QRect before = label->geometry();
+                label->move(x, label->y());
+                repaint(before.united(label->geometry()));
+            }
+            emit SlideStepped(label, left);
+        }
+    }
+}
+
+void Form1::Reveal() {
+    for (QWidget* control : std::initializer_list<QWidget*>{m_label4, m_label5, m_command1, m_command2, m_picture1,
+                                                            m_picture2, m_label6, m_text1}) {
+        control->show();
+    }
+    // As if the user had tabbed into the box: the count is selected, so typing replaces it.
+    m_text1->setFocus(Qt::TabFocusReason);
+}
+
+void Form1::OnBegin() {
+    m_text1->CommitComposition();
+    BeginQuiz(m_state, m_text1->text().toStdString());
+    close();
+    Flow().OpenQuiz();
+}
+
+void Form1::OnExit() { Flow().EndProgram(); }
+
+}  // namespace tamvesio

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPushButton>
+
+#include "core/quiz_state.h"
+#include "screens/label.h"
+#include "screens/picture.h"
+#include "screens/screen.h"
+#include "screens/screen_flow.h"
+#include "screens/text_box.h"
+
+namespace tamvesio {
+
+// The title window. When it opens, the first three letters of the title slide in from beyond its right edge,
+// one after another; then the rest of the title, the credit line, the two flags, the question-count box and
+// the two buttons appear. "Let's begin !" starts a quiz with the typed count; "Exit" ends the program.
+class Form1 final : public Screen {
+    Q_OBJECT
+
+public:
+    // REQUIRES: `state` and `flow` outlive the window.
+    Form1(QuizState& state, ScreenFlow& flow);
+
+    // How fast the letters slide, the same for all three: the whole way (18,000 twips) takes 1.2 s.
+    static constexpr int SlideTwipsPerSecond = 15000;
+
+signals:
+    // Emitted at every twip of the slide-in, once `label` stands at `leftTwips` (and has been painted there
+    // when that put it on another pixel). Nothing else happens during the slide: no event is handled.
+    void SlideStepped(QWidget* label, int leftTwips);
+
+protected:
+    void Activate() override;
+
+private:
+    void SlideIn();
+    void Reveal();
+    void OnBegin();
+    void OnExit();
+
+    QuizState& m_state;
+
+    Label* m_label1;
+    Label* m_label2;
+    Label* m_label3;
+    Label* m_label4;
+    Label* m_label5;
+    Label* m_label6;
+    TextBox* m_text1;
+    Picture* m_picture1;
+    Picture* m_picture2;
+    QPushButton* m_command1;
+    QPushButton* m_command2;
+};
+
+}  // namespace tamvesio

@@ -1,0 +1,97 @@
+#include "screens/form2.h"
+
+#include "core/feedback_pause.h"
+#include "core/scoring.h"
+#include "screens/design_font.h"
+#include "screens/event_step.h"
+
+namespace tamvesio {
+
+namespace {
+
+// Put before the expected answer after a wrong one; it ends in an ideographic space.
+const QString ExpectedAnswerLead = QStringLiteral("正解は　");
+
+}  // namespace
+
+Form2::Form2(QuizState& state, ScreenFlow& flow, const Clock& clock, RandomSource& random)
+    : Screen(flow, Frame::FixedSingle, 6495, 4230), m_state(state), m_clock(clock), m_random(random) {
+    setObjectName(QStringLiteral("Form2"));
+    const QFont lineFont = DesignFont(GothicFace, 18, Weight::Bold);
+    const QFont small = DesignFont(GothicFace, 12, Weight::Bold);
+    const QFont verdict = DesignFont(MinchoFace, 72, Weight::Regular);
+
+    m_label1 = AddLabel("Label1", {240, 840, 6015, 615}, DesignFont(GothicFace, 20.25, Weight::Bold));
+    m_label1->setAlignment(Qt::AlignHCenter);
+    m_label2 = AddLabel("Label2", {120, 2280, 2055, 375}, lineFont);
+    m_label2->setAlignment(Qt::AlignRight);
+    m_text1 = AddTextBox("Text1", {2400, 2280, 1575, 375}, small);
+    m_label3 = AddLabel("Label3", {4200, 2280, 2175, 375}, lineFont);
+    m_label4 = AddLabel("Label4", {1800, 360, 2895, 1455}, verdict, QStringLiteral("正解"));
+    m_label4->setTextColor(PureRed);
+    m_label4->hide();
+    m_label5 = AddLabel("Label5", {1080, 360, 4335, 1455}, verdict, QStringLiteral("不正解"));
+    m_label5->setTextColor(PureBlue);
+    m_label5->hide();
+    m_label6 = AddLabel("Label6", {120, 3240, 6135, 495}, DesignFont(MinchoFace, 18, Weight::Bold));
+    m_label6->setTextColor(PureRed);
+    m_label6->setAlignment(Qt::AlignHCenter);
+    m_command1 = AddButton("Command1", {4080, 3240, 1575, 495}, small, QStringLiteral("Submit !"));
+
+    // The answer box comes first and has the focus; Enter in it submits nothing (no default button).
+    setTabOrder(m_text1, m_command1);
+    m_text1->setFocus();
+    OnClick(m_command1, &Form2::OnSubmit);
+}
+
+void Form2::Activate() {
+    LoadQuestion();
+    m_text1->setFocus();
+}
+
+void Form2::LoadQuestion() {
+    PickQuestionFile(m_state, m_clock, m_random);
+    m_record = ReadQuestion(m_state);
+    m_label1->setText(QString::fromStdString(m_record.Prompt));
+    m_label2->setText(QString::fromStdString(m_record.LeadIn));
+    m_label3->setText(QString::fromStdString(m_record.FollowOn));
+}
+
+void Form2::OnSubmit() {
+    // A composition still open in the box belongs to the answer the user sees there.
+    m_text1->CommitComposition();
+    const bool correct = RecordAnswer(m_state, m_text1->text().toStdString(), m_record.Answer);
+    Label* const verdict = correct ? m_label4 : m_label5;
+    m_label1->hide();
+    verdict->show();
+    // The focus goes back to the box before the clicked button is hidden: a hidden button would pass it on as
+    // if by Tab, and the box would select the answer, so that a key typed during the pause replaced it.
+    m_text1->setFocus();
+    m_command1->hide();
+    if (!correct) {
+        m_label6->setText(ExpectedAnswerLead + QString::fromStdString(m_record.ShownAnswer));
+    }
+
+    EventStep deliverEvents(*this);
+    if (PauseSeconds(FeedbackSeconds, m_clock, deliverEvents) == PauseEnd::WindowGone) {
+        // Closed during the pause: the window may be destroyed already, so nothing of it may be touched.
+        return;
+    }
+
+    verdict->hide();
+    if (!correct) {
+        m_label6->setText(QString());
+    }
+    if (QuizOver(m_state)) {
+        close();
+        Flow().OpenResults();
+        return;
+    }
+    m_text1->clear();
+    LoadQuestion();
+    m_label1->show();
+    m_command1->show();
+    m_text1->setFocus();
+}
+
+}  // namespace tamvesio

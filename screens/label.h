@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace tamvesio {
+
+// A text label as the windows are designed with: the text starts at the top, wraps at word boundaries to the
+// label's width and is clipped to its rectangle; it is aligned left, centred or right, drawn in its own colour
+// and shows no background of its own, so the window shows through around the letters. Labels take no input.
+//
+// Bold needs care: the Japanese faces the program uses have no bold weight, and Qt emboldens a missing bold
+// only for small sizes (large glyphs are drawn as outlines, unemboldened). So a bold label draws the outlines
+// of the regular glyphs itself, filled and stroked with a pen of about 1/24 of the pixel size in the text
+// colour, at every size; the glyph advances, and with them the line widths and the wrapping, stay those of
+// the regular face.
+class Label final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+    // The shown text; an empty text shows nothing.
+    QString text() const { return m_text; }
+    void setText(const QString& text);
+
+    // Qt::AlignLeft (the default), Qt::AlignHCenter or Qt::AlignRight; the text always starts at the top.
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
+
+    // The colour of the letters; unless set, the palette's window text colour.
+    QColor textColor() const;
+    void setTextColor(const QColor& color);
+
+    // The pen width that thickens bold letters for `pixelSize`, roughly what FreeType adds when it emboldens.
+    static qreal EmboldenWidth(qreal pixelSize);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString m_text;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+    QColor m_textColor;  // invalid: the palette's
+};
+
+}  // namespace tamvesio

@@ -1,0 +1,26 @@
+#include "screens/picture.h"
+
+#include <QPainter>
+
+namespace tamvesio {
+
+Picture::Picture(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Picture::setPixmap(const QPixmap& pixmap) {
+    m_pixmap = pixmap;
+    update();
+}
+
+QColor Picture::backgroundColor() const { return palette().color(QPalette::Button); }
+
+void Picture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), backgroundColor());
+    painter.drawPixmap(0, 0, m_pixmap);
+}
+
+}  // namespace tamvesio

@@ -1,0 +1,115 @@
+#include "screens/screen.h"
+
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+#include "screens/label.h"
+#include "screens/picture.h"
+#include "screens/resources.h"
+#include "screens/text_box.h"
+#include "screens/twips.h"
+
+namespace tamvesio {
+
+namespace {
+
+Qt::WindowFlags FlagsFor(Screen::Frame frame) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (frame == Screen::Frame::Sizable) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    return flags;
+}
+
+}  // namespace
+
+Screen::Screen(ScreenFlow& flow, Frame frame, int clientWidthTwips, int clientHeightTwips)
+    : QWidget(nullptr, FlagsFor(frame)), m_flow(flow) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromLatin1(ProductTitle));
+    setWindowIcon(WindowIcon());
+    const QSize client = TwipsToPixels(*this, clientWidthTwips, clientHeightTwips);
+    if (frame == Frame::FixedSingle) {
+        setFixedSize(client);
+    } else {
+        resize(client);
+    }
+}
+
+void Screen::Open() {
+    move(screen()->availableGeometry().center() - rect().center());
+    show();
+    raise();
+    activateWindow();
+}
+
+void Screen::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // Queued, so that the window is on the screen, painted, before its activation behaviour starts; a bare X
+    // server never activates a window, so waiting for activation would wait for ever.
+    if (!m_activationQueued) {
+        m_activationQueued = true;
+        QMetaObject::invokeMethod(this, &Screen::RunActivation, Qt::QueuedConnection);
+    }
+}
+
+void Screen::RunActivation() {
+    // A window closed before its turn came has nothing left to do.
+    if (isVisible()) {
+        RunHandler([this] { Activate(); });
+    }
+}
+
+void Screen::RunHandler(const std::function<void()>& handler) {
+    ScreenFlow& flow = m_flow;  // the handler may have closed and destroyed the window before it failed
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        flow.EndWithError(error);
+    }
+}
+
+QRect Screen::PlaceOf(QRect twips) const {
+    return TwipsToPixels(*this, twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+Label* Screen::AddLabel(const char* name, QRect twips, const QFont& font, const QString& text) {
+    auto* label = new Label(this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(PlaceOf(twips));
+    label->setFont(font);
+    label->setText(text);
+    label->lower();
+    return label;
+}
+
+TextBox* Screen::AddTextBox(const char* name, QRect twips, const QFont& font, const QString& text) {
+    auto* box = new TextBox(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(PlaceOf(twips));
+    box->setFont(font);
+    box->setText(text);
+    return box;
+}
+
+QPushButton* Screen::AddButton(const char* name, QRect twips, const QFont& font, const QString& text) {
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(PlaceOf(twips));
+    button->setFont(font);
+    // No window has a default button: Enter in a text box presses nothing.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+Picture* Screen::AddPicture(const char* name, QRect twips, const QString& resourcePath) {
+    auto* picture = new Picture(this);
+    picture->setObjectName(QString::fromLatin1(name));
+    picture->setGeometry(PlaceOf(twips));
+    picture->setPixmap(QPixmap(resourcePath));
+    return picture;
+}
+
+}  // namespace tamvesio

@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Runs the program under Xvfb and works it like a user: the title after its slide, a quiz of one question
+# answered wrongly, the results, back to the title, Exit; then once more without question folder, where the
+# program must report the missing file and end with status 1. Saves a screenshot of every step.
+# Usage: program_under_xvfb.sh PROGRAM QUESTION_FOLDER SCREENSHOT_FOLDER
+set -euo pipefail
+
+for tool in xvfb-run xauth xdotool xwininfo import convert; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+
+if [ -z "${TAMVESIO_ON_XVFB:-}" ]; then
+    export TAMVESIO_ON_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash "$0" "$@"
+fi
+
+program=$1
+questions=$2
+shots=$3
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/with-questions" "$work/without-questions"
+cp -r "$questions" "$work/with-questions/question"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Prints the id of a visible window captioned "Tamvesio" other than $1, waiting up to ten seconds for it.
+window_other_than() {
+    local id
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --name '^Tamvesio$' 2>/dev/null || true); do
+            if [ "$id" != "$1" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+client_size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+
+# Pixels of colour $3 (for example "#FF0000") inside the area $2 (WxH+X+Y) of window $1.
+pixels_of() {
+    import -window "$1" png:- 2>/dev/null | convert - -crop "$2" +repage txt:- | grep -ci " $3" || true
+}
+
+# Pixels darker than a third of full brightness (text, whatever its colour) inside the area $2 of window $1.
+dark_pixels_of() {
+    import -window "$1" png:- 2>/dev/null |
+        convert - -crop "$2" +repage -colorspace gray -threshold 33% -negate -format "%[fx:round(mean*w*h)]" info:
+}
+
+# Waits up to ten seconds until area $2 of window $1 holds at least $4 pixels of colour $3 ("dark": any
+# dark colour).
+wait_for_pixels() {
+    local count
+    for _ in $(seq 200); do
+        if [ "$3" = dark ]; then count=$(dark_pixels_of "$1" "$2"); else count=$(pixels_of "$1" "$2" "$3"); fi
+        [ "$count" -ge "$4" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# A left click at the window-relative point $2,$3 of window $1.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+expect_size() {
+    local size
+    size=$(client_size "$1")
+    [ "$size" = "$2" ] || fail "$3 window: client area $size, designed $2"
+    echo "$3 window: client area $size"
+}
+
+cd "$work/with-questions"
+"$program" &
+pid=$!
+
+# Title: 657x333; the red "vesio" (Label4 at 216,152) appears only after the three letters have slid in.
+started=$(date +%s.%N)
+title=$(window_other_than none) || fail "no title window"
+expect_size "$title" 657x333 title
+import -window "$title" "$shots/0-title-sliding.png"  # somewhere in the slide, wherever it has got to
+wait_for_pixels "$title" 233x65+216+152 "#FF0000" 200 || fail "the title never revealed its controls"
+revealed=$(date +%s.%N)
+echo "title: revealed $(awk "BEGIN { printf \"%.2f\", $revealed - $started }") s after the window appeared"
+import -window "$title" "$shots/1-title.png"
+
+# A quiz of one question: the count box (Text1 at 424,232), then "Let's begin !" (Command1 at 312,280).
+click "$title" 444 244
+xdotool key ctrl+a
+xdotool type --delay 50 1
+click "$title" 376 296
+
+# Quiz: 433x282, the prompt (Label1 at 16,56) in black.
+quiz=$(window_other_than "$title") || fail "no quiz window"
+expect_size "$quiz" 433x282 quiz
+wait_for_pixels "$quiz" 401x41+16+56 dark 200 || fail "the quiz shows no prompt"
+xdotool type --delay 50 "no idea"
+wait_for_pixels "$quiz" 105x25+160+152 dark 60 || fail "the typed answer does not show"
+import -window "$quiz" "$shots/2-quiz.png"
+
+# "Submit !" (Command1 at 272,216); the answer is wrong, so "不正解" (Label5 at 72,24) shows in blue.
+click "$quiz" 324 232
+wait_for_pixels "$quiz" 289x97+72+24 "#0000FF" 500 || fail "no verdict after the answer"
+import -window "$quiz" "$shots/3-verdict.png"
+
+# Results: 431x280, the rate (Label2 at 16,104) in red.
+results=$(window_other_than "$quiz") || fail "no results window"
+expect_size "$results" 431x280 results
+wait_for_pixels "$results" 393x57+16+104 "#FF0000" 200 || fail "the results show no rate"
+import -window "$results" "$shots/4-results.png"
+
+# "最初に戻る" (Command1 at 120,216) opens the title again; "Exit" (Command2 at 480,280) ends the program.
+click "$results" 216 232
+again=$(window_other_than "$results") || fail "no title window after the results"
+wait_for_pixels "$again" 233x65+216+152 "#FF0000" 200 || fail "the title never revealed its controls again"
+import -window "$again" "$shots/5-title-again.png"
+click "$again" 544 296
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "Exit ended the program with status $status"
+echo "Exit: status 0"
+
+# Without question folder: "Let's begin !" opens the quiz, whose first read fails with one message box.
+cd "$work/without-questions"
+"$program" &
+pid=$!
+title=$(window_other_than none) || fail "no title window"
+wait_for_pixels "$title" 233x65+216+152 "#FF0000" 200 || fail "the title never revealed its controls"
+click "$title" 376 296
+box=$(window_other_than "$title") || fail "no message box"
+wait_for_pixels "$box" "$(client_size "$box")+0+0" dark 300 || fail "the message box shows no text"
+import -window "$box" "$shots/6-error.png"
+echo "error report: $(client_size "$box")"
+xdotool windowfocus "$box" key Return
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 1 ] || fail "the error ended the program with status $status"
+echo "error report: status 1"
+echo "screenshots in $shots"
