@@ -7,12 +7,7 @@
 
 namespace tamvesio {
 
-namespace {
-
-// Put before the expected answer after a wrong one; it ends in an ideographic space.
-const QString ExpectedAnswerLead = QStringLiteral("正解は　");
-
-}  // namespace
+namespace {}  // namespace
 
 Form2::Form2(QuizState& state, ScreenFlow& flow, const Clock& clock, RandomSource& random)
     : Screen(flow, Frame::FixedSingle, 6495, 4230), m_state(state), m_clock(clock), m_random(random) {
@@ -44,6 +39,11 @@ Form2::Form2(QuizState& state, ScreenFlow& flow, const Clock& clock, RandomSourc
     OnClick(m_command1, &Form2::OnSubmit);
 }
 
+QString Form2::ExpectedAnswerText(const QString& shownAnswer) {
+    // The lead ends in an ideographic space.
+    return QStringLiteral("正解は　") + shownAnswer;
+}
+
 void Form2::Activate() {
     LoadQuestion();
     m_text1->setFocus();
@@ -69,7 +69,7 @@ void Form2::OnSubmit() {
     m_text1->setFocus();
     m_command1->hide();
     if (!correct) {
-        m_label6->setText(ExpectedAnswerLead + QString::fromStdString(m_record.ShownAnswer));
+        m_label6->setText(ExpectedAnswerText(QString::fromStdString(m_record.ShownAnswer)));
     }
 
     EventStep deliverEvents(*this);

@@ -24,6 +24,9 @@ public:
     // and seeds each pick of a question file, `random` draws the pick.
     Form2(QuizState& state, ScreenFlow& flow, const Clock& clock, RandomSource& random);
 
+    // The bottom line after a wrong answer: "正解は　" and the question's ShownAnswer.
+    static QString ExpectedAnswerText(const QString& shownAnswer);
+
 protected:
     // Loads the first question.
     // THROWS RunTimeError when the question file is missing or unreadable.

@@ -1,11 +1,14 @@
 #include "screens/label.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
+
+#include <limits>
 
 namespace tamvesio {
 
@@ -44,30 +47,56 @@ void Label::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void Label::paintEvent(QPaintEvent*) {
-    if (m_text.isEmpty()) {
-        return;
-    }
-    // The lines are laid out in the regular weight, whether the label is bold or not, so a bold text keeps the
-    // advances and the wrapping of its face.
-    QFont regular = font();
-    regular.setBold(false);
-    QTextLayout layout(m_text, regular, this);
+// Lays `layout` out the way the label shows it: from the top, wrapped at word boundaries to `width`, line
+// after line while they start inside `height`.
+void Label::LayOut(QTextLayout& layout, qreal width, qreal height) const {
     QTextOption option(m_alignment);
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     layout.beginLayout();
     qreal top = 0;
-    while (top < height()) {
+    while (top < height) {
         QTextLine line = layout.createLine();
         if (!line.isValid()) {
             break;
         }
-        line.setLineWidth(width());
+        line.setLineWidth(width);
         line.setPosition(QPointF(0, top));
         top += line.height();
     }
     layout.endLayout();
+}
+
+// The lines are laid out in the regular weight, whether the label is bold or not, so a bold text keeps the
+// advances and the wrapping of its face.
+QFont Label::LayoutFont() const {
+    QFont regular = font();
+    regular.setBold(false);
+    return regular;
+}
+
+bool Label::TextFits() const {
+    QTextLayout layout(m_text, LayoutFont(), this);
+    LayOut(layout, width(), std::numeric_limits<qreal>::max());
+    // Emboldening thickens each letter by half the pen on every side.
+    const qreal thickening = font().bold() ? EmboldenWidth(QFontInfo(font()).pixelSize()) : 0.0;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        // A line whose baseline lies inside the label shows whole but for the tails of g, p and y, which the
+        // bottom edge may trim as it does on every label this tight.
+        if (line.naturalTextWidth() + thickening > width() || line.y() + line.ascent() > height()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    if (m_text.isEmpty()) {
+        return;
+    }
+    QTextLayout layout(m_text, LayoutFont(), this);
+    LayOut(layout, width(), height());
 
     QPainter painter(this);
     const QColor color = textColor();

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+class QTextLayout;
+
 namespace tamvesio {
 
 // A text label as the windows are designed with: the text starts at the top, wraps at word boundaries to the
@@ -33,6 +35,10 @@ public:
     QColor textColor() const;
     void setTextColor(const QColor& color);
 
+    // True when the whole text shows inside the label: every line within its width and with its baseline
+    // above the bottom edge. A word too long for the width, or a line below the bottom, is cut off on screen.
+    bool TextFits() const;
+
     // The pen width that thickens bold letters for `pixelSize`, roughly what FreeType adds when it emboldens.
     static qreal EmboldenWidth(qreal pixelSize);
 
@@ -41,6 +47,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QFont LayoutFont() const;
+    void LayOut(QTextLayout& layout, qreal width, qreal height) const;
+
     QString m_text;
     Qt::Alignment m_alignment = Qt::AlignLeft;
     QColor m_textColor;  // invalid: the palette's

@@ -193,7 +193,7 @@ private slots:
 
     void cleanupTestCase() { m_restingTitle.reset(); }
 
-    void titleReadsTamvesioInBlueAndRed() {
+    void titleShowsItsTextsInTheirColoursBesideTheFlags() {
         TitleFixture title;
         title.openAndWaitForTheReveal();
         QString shown;
@@ -212,6 +212,19 @@ private slots:
         QVERIFY(CountPixels(shot, title.control("Label4")->geometry(), QColor(255, 0, 0)) > 100);
         QVERIFY2(CountPixels(shot, title.control("Picture1")->geometry(), QColor(0xB2, 0x22, 0x34)) > 20,
                  "the US flag's red stripes");
+
+        // The flags stand at their own 32x32 size in the top-left corner of their boxes, on the frame colour.
+        for (const char* name : {"Picture1", "Picture2"}) {
+            const auto* picture = title.control<Picture>(name);
+            const QImage box = shot.copy(picture->geometry());
+            const QImage flag = picture->pixmap().toImage();
+            QCOMPARE(flag.size(), QSize(32, 32));
+            QCOMPARE(box.pixelColor(0, 16), flag.pixelColor(0, 16));
+            QCOMPARE(box.pixelColor(31, 16), flag.pixelColor(31, 16));
+            QCOMPARE(box.pixelColor(36, 16), picture->backgroundColor());  // right of the flag
+            QCOMPARE(box.pixelColor(16, 1), picture->backgroundColor());   // a clear row at the flag's top
+            QCOMPARE(picture->backgroundColor(), picture->palette().color(QPalette::Button));
+        }
     }
 
     void countBoxHoldsTwentyAndAtMostThreeCharacters_data() {

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Runs the question-set check on the shipped set, then on copies of it with one fault each, and expects the
+# right "FILE:LINE: message" for every fault.
+set -euo pipefail
+check=$1
+shipped=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+echo "-- the shipped set"
+if ! "$check" "$shipped"; then
+    echo "FAIL: the shipped question set does not pass its own check"
+    failures=$((failures + 1))
+fi
+
+# broken NAME EXPECTED-LINE-PATTERN: runs the check on $work/NAME and wants a non-zero status and a line
+# matching the pattern.
+broken() {
+    local name=$1 pattern=$2 output status=0
+    output=$("$check" "$work/$name" 2>/dev/null) || status=$?
+    if [ "$status" -ne 1 ] || ! grep -qE -- "$pattern" <<<"$output"; then
+        echo "FAIL: $name: status $status, expected a line like: $pattern"
+        printf '%s\n' "$output" | head -5
+        failures=$((failures + 1))
+    else
+        echo "ok: $name: $(grep -E -- "$pattern" <<<"$output" | head -1)"
+    fi
+}
+
+copy() {
+    cp -r "$shipped" "$work/$1"
+    echo "$work/$1"
+}
+
+printf '1,"p","l","f","a"\r\n' > "$(copy five_fields)/7.txt"
+broken five_fields '/7\.txt:1: .*6 番目の項目の前で終わっています'
+
+rm "$(copy missing)/7.txt"
+broken missing '/7\.txt:0: .*見つかりません'
+
+printf '8,"p","l","f","a","s"\r\n' > "$(copy wrong_number)/7.txt"
+broken wrong_number '/7\.txt:1: 問題番号「8」がファイル名の番号 7 と違います'
+
+printf '7,"気楽にね","Take it","!","easy","easy"\r\n' > "$(copy utf8)/7.txt"
+broken utf8 '/7\.txt:1: UTF-8 で保存されているようです'
+
+printf '7,"p","l","f","a","s"\r\n' | iconv -f UTF-8 -t UTF-16 > "$(copy utf16)/7.txt"
+broken utf16 '/7\.txt:1: UTF-16 で保存されているようです'
+
+printf '7,"p","l",\r\n"f","a","\x81\x20s"\r\n' > "$(copy bad_bytes)/7.txt"
+broken bad_bytes '/7\.txt:2: シフト JIS（CP932）として読めないバイト'
+
+printf '7,"p","l","f","\x82\x60","s"\r\n' > "$(copy full_width_answer)/7.txt"
+broken full_width_answer '/7\.txt:1: 答え「Ａ」に半角英数字以外の文字'
+
+printf '7,"p","l","f","","s"\r\n' > "$(copy empty_answer)/7.txt"
+broken empty_answer '/7\.txt:1: 答え（5 番目の項目）が空です'
+
+printf '7,"p","l","f",\r\n"care ","s"\r\n' > "$(copy blank_after_answer)/7.txt"
+broken blank_after_answer '/7\.txt:2: 答え「care 」の前後に空白'
+
+# Far too wide for every control of the quiz window.
+long=$(printf 'x%.0s' $(seq 1 80))
+printf '7,"%s",\r\n"%s","%s","%s","%s"\r\n' "$long" "$long" "$long" "${long:0:30}" "$long" > "$(copy too_wide)/7.txt"
+broken too_wide '/7\.txt:1: 問題文「x+」が表示欄に収まりません'
+broken too_wide '/7\.txt:2: 答えの前の文「x+」が表示欄に収まりません'
+broken too_wide '/7\.txt:2: 答えの後の文「x+」が表示欄に収まりません'
+broken too_wide '/7\.txt:2: 答え「x+」が入力欄に収まりません'
+broken too_wide '/7\.txt:2: 表示用の正解「x+」が表示欄に収まりません'
+
+# Each word fits the prompt's width, but together they wrap onto a second line below the label.
+word=$(printf 'x%.0s' $(seq 1 20))
+printf '7,"%s %s","l","f","a","s"\r\n' "$word" "$word" > "$(copy wraps_below)/7.txt"
+broken wraps_below '/7\.txt:1: 問題文「x+ x+」が表示欄に収まりません'
+
+echo "$failures failures"
+[ "$failures" -eq 0 ]
