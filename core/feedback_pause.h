@@ -12,8 +12,8 @@ inline constexpr std::int16_t FeedbackSeconds = 2;
 
 // What the event step reports back to the pause.
 enum class EventStepResult {
-    WindowOpen,   // go on waiting
-    WindowGone,   // the window that paused was closed: stop at once
+    WindowOpen,  // go on waiting
+    WindowGone,  // the window that paused was closed: stop at once
 };
 
 // Delivers the pending events of the window system. It may wait for the next event, but for no longer than

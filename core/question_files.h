@@ -15,12 +15,12 @@ inline constexpr int QuestionFileCount = 70;
 
 // One question: the first six fields of a question file, decoded to UTF-8.
 struct QuestionRecord {
-    std::int16_t Number = 0;   // the file's own number; read and not used further
-    std::string Prompt;        // the line across the top of the quiz window
-    std::string LeadIn;        // the text left of the answer box, as written in the file
-    std::string FollowOn;      // the text right of the answer box, as written in the file
-    std::string Answer;        // what the typed answer must equal
-    std::string ShownAnswer;   // shown as the right answer after a wrong one
+    std::int16_t Number = 0;  // the file's own number; read and not used further
+    std::string Prompt;       // the line across the top of the quiz window
+    std::string LeadIn;       // the text left of the answer box, as written in the file
+    std::string FollowOn;     // the text right of the answer box, as written in the file
+    std::string Answer;       // what the typed answer must equal
+    std::string ShownAnswer;  // shown as the right answer after a wrong one
 };
 
 // The relative path of question file `number`: "question" + the system's separator + "7.txt".

@@ -36,8 +36,7 @@ TEST_P(PickQuestionFileDraw, MapsTheDrawOntoOneOfTheSeventyFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Draws, PickQuestionFileDraw,
                          ::testing::Values(PickCase{0.0f, "question/1.txt"}, PickCase{0.09f, "question/7.txt"},
-                                           PickCase{0.5f, "question/36.txt"},
-                                           PickCase{0.9858f, "question/70.txt"},
+                                           PickCase{0.5f, "question/36.txt"}, PickCase{0.9858f, "question/70.txt"},
                                            PickCase{0.99999994f, "question/70.txt"}));
 
 TEST(PickQuestionFile, ReseedsFromTheClockAtEveryPick) {

@@ -70,18 +70,19 @@ TEST_P(RecordAnswerCheck, JudgesByExactEquality) {
     EXPECT_EQ(state.CorrectCount, GetParam().correct ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, RecordAnswerCheck,
-    ::testing::Values(AnswerCase{"same", "look", "look", true}, AnswerCase{"case_counts", "Look", "look", false},
-                      AnswerCase{"trailing_blank_counts", "look ", "look", false},
-                      AnswerCase{"leading_blank_counts", " look", "look", false},
-                      AnswerCase{"inner_blank_counts", "look  up", "look up", false},
-                      AnswerCase{"full_width_counts", "ｌｏｏｋ", "look", false},
-                      AnswerCase{"both_empty", "", "", true}, AnswerCase{"empty_against_text", "", "look", false},
-                      AnswerCase{"prefix_only", "loo", "look", false},
-                      AnswerCase{"japanese_same", "気をつけて", "気をつけて", true},
-                      AnswerCase{"wave_dash_forms_differ", "\u301C", "\uFF5E", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, RecordAnswerCheck,
+                         ::testing::Values(AnswerCase{"same", "look", "look", true},
+                                           AnswerCase{"case_counts", "Look", "look", false},
+                                           AnswerCase{"trailing_blank_counts", "look ", "look", false},
+                                           AnswerCase{"leading_blank_counts", " look", "look", false},
+                                           AnswerCase{"inner_blank_counts", "look  up", "look up", false},
+                                           AnswerCase{"full_width_counts", "ｌｏｏｋ", "look", false},
+                                           AnswerCase{"both_empty", "", "", true},
+                                           AnswerCase{"empty_against_text", "", "look", false},
+                                           AnswerCase{"prefix_only", "loo", "look", false},
+                                           AnswerCase{"japanese_same", "気をつけて", "気をつけて", true},
+                                           AnswerCase{"wave_dash_forms_differ", "\u301C", "\uFF5E", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuizOver, HoldsOnceThePlannedNumberOfAnswersWasGiven) {
     QuizState state;
