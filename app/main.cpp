@@ -2,12 +2,16 @@
 #include "app/application.h"
 #include "app/fonts.h"
 #include "app/shell.h"
+#include "screens/design_font.h"
 #include "screens/resources.h"
 
 int main(int argc, char* argv[]) {
     tamvesio::Application application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tamvesio.Tamvesio"));
     tamvesio::InstallFontSubstitutions();
+    // The program's own Gothic as the default font: message boxes show Japanese in it, and the controls are
+    // first laid out in a face that exists instead of in a generic one that sends Qt searching.
+    QApplication::setFont(tamvesio::DesignFont(tamvesio::GothicFace, 12, tamvesio::Weight::Regular));
     QApplication::setWindowIcon(tamvesio::WindowIcon());
 
     tamvesio::Shell shell;

@@ -7,7 +7,7 @@ run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools l
               fonts-ipafont-gothic fonts-ipafont-mincho)
 test_packages=(googletest libgtest-dev clang clang-format libclang-rt-14-dev xvfb xauth xdotool x11-utils
                imagemagick strace desktop-file-utils appstream dpkg-dev file)
-bench_packages=(libbenchmark-dev libxcb1-dev xvfb xauth)
+bench_packages=(libbenchmark-dev libxcb1-dev xvfb xauth xdotool strace)
 
 wanted=("${run_packages[@]}")
 case "${1:-run}" in

@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# Builds the program and its benchmarks (Release, in build/bench) and measures what a learner waits for, next
+# to a bare Qt window of the title's size: start-up to the painted title, peak memory, the slide-in of the
+# title letters, the processor time of one feedback pause, and the read of one question. Prints one table.
+#
+# Usage: scripts/bench.sh [--runs N] [--cpus LIST] [--program PATH]
+#   --runs N        runs of each kind, taken in turn (baseline, program, ...); 11 unless given
+#   --cpus LIST     run everything measured on these processors only (taskset -c LIST); without it the slide
+#                   is measured a second time on processors 0 and 1, as on a two-core machine
+#   --program PATH  the program to measure instead of build/bench/app/tamvesio
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+runs=11
+cpus=""
+program=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --runs) runs=$2; shift 2 ;;
+        --cpus) cpus=$2; shift 2 ;;
+        --program) program=$2; shift 2 ;;
+        -h | --help) sed -n '2,10p' "$0"; exit 0 ;;
+        *) echo "unknown option $1 (try --help)" >&2; exit 2 ;;
+    esac
+done
+
+[ "$runs" -ge 1 ] 2>/dev/null || { echo "--runs wants a whole number of at least 1" >&2; exit 2; }
+[ "$runs" -ge 7 ] || echo "note: fewer than 7 runs each; the medians are rough" >&2
+
+bash scripts/setup-debian.sh bench
+
+build=$root/build/bench
+echo "== build ($build)" >&2
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAMVESIO_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)" >/dev/null
+program=$(realpath -m "${program:-$build/app/tamvesio}")
+baseline=$build/bench/baseline_window
+observer=$build/bench/tamvesio_observer
+if [ ! -x "$program" ]; then
+    echo "no program at $program (is the tamvesio target defined in app/?); pass --program PATH" >&2
+    exit 1
+fi
+
+work=$(mktemp -d)
+xvfb=""
+cleanup() {
+    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Our own X server on the first free display, with the resolution the layouts are designed for.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display")
+unset QT_QPA_PLATFORM
+# A runtime folder of its own keeps Qt from warning on every start and from meeting earlier runs' files.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+pin=()
+[ -n "$cpus" ] && pin=(taskset -c "$cpus")
+
+# One observation; a failed one is kept as a line without figures, so that the table shows it.
+observe() {
+    local out=$1
+    shift
+    if ! "$observer" --cwd "$root/dist" "$@" >>"$out" 2>>"$work/observer.log"; then
+        echo "failed=1" >>"$out"
+        grep '^tamvesio-observer:' "$work/observer.log" | tail -n1 >&2
+    fi
+}
+
+echo "== $runs runs each, in turn, on $DISPLAY" >&2
+# Unrecorded first runs fill the font, library and page caches for both.
+observe "$work/warm" -- "${pin[@]}" "$baseline"
+observe "$work/warm" -- "${pin[@]}" "$program"
+for ((i = 1; i <= runs; i++)); do
+    echo "   run $i of $runs" >&2
+    observe "$work/baseline" -- "${pin[@]}" "$baseline"
+    observe "$work/program" --pause -- "${pin[@]}" "$program"
+    if [ -z "$cpus" ]; then observe "$work/two" --slide -- taskset -c 0,1 "$program"; fi
+done
+
+echo "== start-up under strace" >&2
+observe "$work/strace-run" --slide --timeout 30 -- strace -f -qq -e trace=%file -o "$work/strace.txt" "$program"
+
+echo "== reading a question" >&2
+(cd dist && "${pin[@]}" "$build/bench/read_question_bench" --benchmark_repetitions=9 \
+    --benchmark_report_aggregates_only=true --benchmark_out="$work/read.csv" --benchmark_out_format=csv \
+    >"$work/read.txt" 2>&1) ||
+    cat "$work/read.txt" >&2
+
+# ---- the table ------------------------------------------------------------------------------------------
+
+# The values of KEY, one per run that has it.
+values() { grep -o "\(^\| \)$1=[^ ]*" "$2" 2>/dev/null | sed 's/.*=//' | grep -v '^nan$' || true; }
+# "median min max" of the numbers on standard input, each multiplied by SCALE; nothing when there are none.
+stats() {
+    sort -g | awk -v scale="${1:-1}" '{ v[NR] = $1 * scale }
+        END { if (NR == 0) exit; m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+              print m, v[1], v[NR] }'
+}
+# Formats "median min max" as "median [min-max]" with DECIMALS places, or "n/a".
+show() { awk -v d="$2" -v s="$1" 'BEGIN { if (split(s, a, " ") < 3) { print "n/a"; exit }
+        printf "%.*f [%.*f-%.*f]\n", d, a[1], d, a[2], d, a[3] }'; }
+median() { echo "$1" | awk '{ print $1 }'; }
+# "pass" when the awk condition holds for x (the median), "FAIL" when not, "-" without figures.
+judge() { [ -z "$1" ] && { echo "-"; return; }; awk -v x="$1" "BEGIN { print ($2) ? \"pass\" : \"FAIL\" }"; }
+ratio() { [ -z "$1" ] || [ -z "$2" ] && return; awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f\n", b / a }'; }
+row() { printf '%-44s %-22s %-22s %-7s %-12s %s\n' "$@"; }
+
+failed_b=$(grep -c '^failed' "$work/baseline" || true)
+failed_p=$(grep -c '^failed' "$work/program" || true)
+cpu_label=${cpus:-all $(nproc)}
+
+echo
+echo "Tamvesio benchmark, $(date '+%Y-%m-%d %H:%M'), $(nproc) processors ($(grep -m1 'model name' /proc/cpuinfo |
+    sed 's/.*: //')), Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo '?')"
+echo "program: $program; baseline: $baseline"
+echo "Xvfb $DISPLAY 1280x1024x24 -dpi 96; cpus: $cpu_label; $runs runs each, taken in turn; median [min-max];" \
+    "pass/fail on the median; failed runs: baseline $failed_b, program $failed_p"
+echo
+row "measure" "baseline" "program" "ratio" "goal" "result"
+row "-------" "--------" "-------" "-----" "----" "------"
+
+b=$(values painted_ms "$work/baseline" | stats)
+p=$(values painted_ms "$work/program" | stats)
+r=$(ratio "$(median "$b")" "$(median "$p")")
+row "start-up to painted title (ms)" "$(show "$b" 1)" "$(show "$p" 1)" "${r:--}" "<= 1.15x" "$(judge "$r" 'x <= 1.15')"
+b=$(values mapped_ms "$work/baseline" | stats)
+p=$(values mapped_ms "$work/program" | stats)
+row "  of which: start-up to window mapped (ms)" "$(show "$b" 1)" "$(show "$p" 1)" \
+    "$(r=$(ratio "$(median "$b")" "$(median "$p")"); echo "${r:--}")" "(info)" ""
+
+b=$(values cpu_ms "$work/baseline" | stats)
+p=$(values cpu_ms "$work/program" | stats)
+row "  of which: on the processor (ms)" "$(show "$b" 1)" "$(show "$p" 1)" \
+    "$(r=$(ratio "$(median "$b")" "$(median "$p")"); echo "${r:--}")" "(info)" ""
+
+b=$(values vmhwm_kb "$work/baseline" | stats 0.0009765625)
+p=$(values vmhwm_kb "$work/program" | stats 0.0009765625)
+r=$(ratio "$(median "$b")" "$(median "$p")")
+row "peak memory then, VmHWM (MiB)" "$(show "$b" 1)" "$(show "$p" 1)" "${r:--}" "<= 1.15x" "$(judge "$r" 'x <= 1.15')"
+
+slide_rows() {
+    local file=$1 label=$2
+    local s n per
+    s=$(values slide_ms "$file" | stats 0.001)
+    row "slide-in, $label (s)" "" "$(show "$s" 2)" "" "1.0-1.5 s" "$(judge "$(median "$s")" 'x >= 1.0 && x <= 1.5')"
+    n=$(values slide_positions_min "$file" | stats)
+    per=$(for k in 1 2 3; do values slide_positions "$file" | cut -d, -f$k | stats | awk '{ printf "%d ", $1 }'; done)
+    row "  positions seen, fewest of T a m" "" "$(show "$n" 0)" "" ">= 30 each" "$(judge "$(median "$n")" 'x >= 30')"
+    row "  positions seen, T a m (median)" "" "${per:-n/a}" "" "(info)" ""
+    per=$(for k in 1 2 3; do values slide_px_per_s "$file" | cut -d, -f$k | stats | awk '{ printf "%d ", $1 }'; done)
+    row "  speed of T a m (px/s, median)" "" "${per:-n/a}" "" "(info)" ""
+    row "  observer grabs per second" "" "$(show "$(values slide_fps "$file" | stats)" 0)" "" "(info)" ""
+}
+slide_rows "$work/program" "cpus $cpu_label"
+if [ -z "$cpus" ]; then slide_rows "$work/two" "cpus 0,1"; fi
+
+p=$(values pause_cpu_pct "$work/program" | stats)
+row "feedback pause, CPU (% of one core, ticks)" "" "$(show "$p" 2)" "" "< 2 %" "$(judge "$(median "$p")" 'x < 2')"
+row "  same, from scheduler ns (%)" "" "$(show "$(values pause_cpu_ns_pct "$work/program" | stats)" 2)" "" "(info)" ""
+row "  idle before the answer (%)" "" "$(show "$(values idle_cpu_pct "$work/program" | stats)" 2)" "" "(info)" ""
+row "  length of the pause (s)" "" "$(show "$(values pause_ms "$work/program" | stats 0.001)" 2)" "" "(info)" ""
+
+# Google Benchmark's CSV: name,iterations,real_time,cpu_time,time_unit,...; times in microseconds here.
+bench_stat() {
+    [ -s "$work/read.csv" ] || return 0
+    awk -F, -v n="$1" '{ gsub(/"/, "", $1) } $1 == n "_median" { m = $3 } $1 == n "_min" { lo = $3 }
+        $1 == n "_max" { hi = $3 } END { if (m != "") print m, lo, hi }' "$work/read.csv"
+}
+q=$(bench_stat PickAndReadQuestion)
+row "reading a question, pick + read (us)" "" "$(show "$q" 1)" "" "< 50 us" "$(judge "$(median "$q")" 'x < 50')"
+row "  pick alone (us)" "" "$(show "$(bench_stat PickQuestionFileAlone)" 1)" "" "(info)" ""
+row "  read alone (us)" "" "$(show "$(bench_stat ReadQuestionAlone)" 1)" "" "(info)" ""
+
+if grep -q '^failed' "$work/strace-run" 2>/dev/null || [ ! -s "$work/strace.txt" ]; then
+    row "start-up touches no question file" "" "not measured" "" "yes" "FAIL"
+else
+    calls=$(grep -c '(' "$work/strace.txt" || true)
+    hits=$(grep -c '"[^"]*question/' "$work/strace.txt" || true)
+    answer=$([ "$hits" -eq 0 ] && echo yes || echo "no ($hits)")
+    row "start-up touches no question file" "" "$answer" "" "yes" "$([ "$hits" -eq 0 ] && echo pass || echo FAIL)"
+    row "  file calls traced to the settled title" "" "$calls" "" "(info)" ""
+fi
