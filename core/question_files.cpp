@@ -1,7 +1,10 @@
 #include "core/question_files.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 #include "platform/cp932.h"
 #include "platform/field_reader.h"
@@ -9,6 +12,7 @@
 #include "platform/rounding.h"
 #include "platform/run_time_error.h"
 #include "platform/text_file.h"
+#include "platform/utf8_guess.h"
 
 namespace tamvesio {
 
@@ -54,20 +58,50 @@ std::int16_t QuestionNumber(const std::string& text, std::string_view sourceName
     return RoundToInt16(value);
 }
 
+// A file saved as UTF-8 decodes without a single bad byte into other characters (気楽にね reads 豌玲･ｽ縺ｫ縺ｭ);
+// refused, so the learner never sees such a question. The delimiters are ASCII, so each field is whole UTF-8
+// exactly when the file is.
+void RefuseUtf8(const std::array<std::string, 6>& fields, const std::array<int, 6>& lines,
+                std::string_view sourceName) {
+    std::optional<int> firstLine;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const bool pureAscii = std::all_of(fields[i].begin(), fields[i].end(),
+                                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (pureAscii) {
+            continue;
+        }
+        if (!FirstUtf8Sequence(fields[i])) {
+            return;  // a byte no UTF-8 text holds: code page 932 after all
+        }
+        firstLine = firstLine.value_or(lines[i]);
+    }
+    if (firstLine) {
+        throw RunTimeError(ErrorCode::BadFileFormat, "ファイル「" + std::string(sourceName) + "」の " +
+                                                         std::to_string(*firstLine) +
+                                                         " 行目は UTF-8 で書かれているようです。Shift-JIS"
+                                                         "（コードページ 932）で保存してください。");
+    }
+}
+
 }  // namespace
 
 QuestionRecord ParseQuestion(std::istream& input, std::string_view sourceName) {
     FieldReader reader(input, std::string(sourceName));
-    auto next = [&reader] { return DecodeCp932(reader.ReadField()); };
+    std::array<std::string, 6> fields;
+    std::array<int, 6> lines{};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        fields[i] = reader.ReadField();
+        lines[i] = reader.FieldLine();
+    }
+    RefuseUtf8(fields, lines, sourceName);
 
     QuestionRecord record;
-    const std::string number = next();
-    record.Number = QuestionNumber(number, sourceName, reader.FieldLine());
-    record.Prompt = next();
-    record.LeadIn = next();
-    record.FollowOn = next();
-    record.Answer = next();
-    record.ShownAnswer = next();
+    record.Number = QuestionNumber(DecodeCp932(fields[0]), sourceName, lines[0]);
+    record.Prompt = DecodeCp932(fields[1]);
+    record.LeadIn = DecodeCp932(fields[2]);
+    record.FollowOn = DecodeCp932(fields[3]);
+    record.Answer = DecodeCp932(fields[4]);
+    record.ShownAnswer = DecodeCp932(fields[5]);
     return record;
 }
 

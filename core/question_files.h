@@ -37,7 +37,7 @@ QuestionRecord ReadQuestion(const QuizState& state);
 // Reads one record from the bytes of `input`, taking nothing after its sixth field. A field 1 that is no
 // number gives Number 0.
 // THROWS RunTimeError naming `sourceName`: a field missing at the end of the file, a quote that never closes,
-// a NUL byte, or a field 1 outside the 16-bit range (Overflow).
+// a NUL byte or fields saved as UTF-8 (BadFileFormat), or a field 1 outside the 16-bit range (Overflow).
 QuestionRecord ParseQuestion(std::istream& input, std::string_view sourceName);
 
 }  // namespace tamvesio

@@ -1,5 +1,6 @@
 // Raw bytes as a question file: the field reader on its own, then the question parser on top of it.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -177,13 +178,21 @@ void CheckParser(std::string_view bytes, const Reading& reading) {
         }
     } catch (const RunTimeError& error) {
         CheckMessage(error.what());
-        // Field 1 may be judged before the rest is read, so an overflowing number can come first.
-        const bool overflow = !reading.fields.empty() && error.code() == ErrorCode::Overflow &&
-                              !InInt16Range(std::nearbyint(NumericValue(DecodeCp932(reading.fields[0]))));
         if (reading.error) {
-            TAMVESIO_FUZZ_CHECK(overflow || error.code() == *reading.error, "the parser fails as the reader does");
+            TAMVESIO_FUZZ_CHECK(error.code() == *reading.error, "the parser fails as the reader does");
         } else {
-            TAMVESIO_FUZZ_CHECK(overflow, "six fields fail only on a question number out of range");
+            const bool overflow = error.code() == ErrorCode::Overflow &&
+                                  !InInt16Range(std::nearbyint(NumericValue(DecodeCp932(reading.fields[0]))));
+            // A record saved as UTF-8 is refused; it holds bytes beyond ASCII and the message says what it is.
+            const bool utf8 = error.code() == ErrorCode::BadFileFormat &&
+                              std::any_of(reading.fields.begin(), reading.fields.end(),
+                                          [](const std::string& field) {
+                                              return std::any_of(field.begin(), field.end(), [](char c) {
+                                                  return static_cast<unsigned char>(c) >= 0x80;
+                                              });
+                                          }) &&
+                              std::string_view(error.what()).find("UTF-8") != std::string_view::npos;
+            TAMVESIO_FUZZ_CHECK(overflow || utf8, "six fields fail only on a number out of range or on UTF-8");
         }
     }
 }

@@ -214,10 +214,6 @@ TEST_P(HostileQuestionFile, ReadsTheRecordOrRefusesTheFile) {
 
 const Fields TakeCare{7, "気をつけて", "Take", "care.", "care", "Take care."};
 
-// Code page 932 decoding of the UTF-8 bytes of "気楽にね": the reader cannot tell the two encodings apart, so
-// a file saved as UTF-8 reads without error into other characters. Only a check of the question set catches it.
-const std::string TakeItEasyAsCp932 = "豌玲･ｽ縺ｫ縺ｭ";
-
 INSTANTIATE_TEST_SUITE_P(
     Files, HostileQuestionFile,
     ::testing::Values(
@@ -240,11 +236,11 @@ INSTANTIATE_TEST_SUITE_P(
         // after each goes on as usual.
         HostileCase{"InvalidCp932Bytes", Layout::File, "bad-cp932-bytes.txt",
                     Fields{7, "ab\uFFFDcd", "Take\uFFFD", "\uFFFD@care.", "care", "Take care."}},
+        // Decoded as code page 932, "気楽にね" in UTF-8 would read 豌玲･ｽ縺ｫ縺ｭ without a single bad byte.
         HostileCase{"Utf8File", Layout::File, "utf8.txt",
-                    Fields{7, TakeItEasyAsCp932, "Take", "it easy.", "easy", "Take it easy."}},
-        // The byte order mark turns field 1 into no number.
+                    Refusal(ErrorCode::BadFileFormat).AtLine(1).Mentioning("UTF-8")},
         HostileCase{"Utf8FileWithByteOrderMark", Layout::File, "utf8-bom.txt",
-                    Fields{0, TakeItEasyAsCp932, "Take", "it easy.", "easy", "Take it easy."}},
+                    Refusal(ErrorCode::BadFileFormat).AtLine(1).Mentioning("UTF-8")},
         // 0x5C closes 表, ソ and 能 and is no escape in front of a quote or comma.
         HostileCase{"BackslashTrailBytes", Layout::File, "backslash-trail-bytes.txt",
                     Fields{7, "表示", "ソ", "能", "表\\", "ソ"}},

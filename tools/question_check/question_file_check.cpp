@@ -10,6 +10,7 @@
 #include "platform/number_text.h"
 #include "platform/run_time_error.h"
 #include "platform/text_file.h"
+#include "platform/utf8_guess.h"
 
 namespace tamvesio {
 namespace {
@@ -25,33 +26,6 @@ int LineOf(std::string_view bytes, std::size_t offset) {
         }
     }
     return line;
-}
-
-// The offset of the first byte of a multi-byte UTF-8 sequence when the whole text is valid UTF-8 and holds
-// one; such a file was saved as UTF-8, since Japanese code page 932 text is practically never valid UTF-8.
-std::optional<std::size_t> FirstUtf8Sequence(std::string_view bytes) {
-    std::optional<std::size_t> first;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const int length = lead < 0x80                      ? 1
-                           : (lead >= 0xC2 && lead <= 0xDF) ? 2
-                           : (lead >= 0xE0 && lead <= 0xEF) ? 3
-                           : (lead >= 0xF0 && lead <= 0xF4) ? 4
-                                                            : 0;
-        if (length == 0 || i + length > bytes.size()) {
-            return std::nullopt;
-        }
-        for (int k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) {
-                return std::nullopt;
-            }
-        }
-        if (length > 1 && !first) {
-            first = i;
-        }
-        i += length;
-    }
-    return first;
 }
 
 // Problems with the encoding; true when the bytes are code page 932 text worth reading further.
