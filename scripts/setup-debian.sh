@@ -6,7 +6,7 @@ set -euo pipefail
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
               fonts-ipafont-gothic fonts-ipafont-mincho)
 test_packages=(googletest libgtest-dev clang clang-format libclang-rt-14-dev xvfb xauth xdotool x11-utils
-               imagemagick strace desktop-file-utils appstream dpkg-dev file)
+               imagemagick strace desktop-file-utils appstream dpkg-dev file libxcb1-dev)
 bench_packages=(libbenchmark-dev libxcb1-dev xvfb xauth xdotool strace)
 
 wanted=("${run_packages[@]}")

@@ -1,0 +1,180 @@
+# shellcheck shell=bash disable=SC2034,SC2154
+# (the scripts that source this set wm_stand_in and read the variables set here)
+# Sourced by the checks that run the real program on a bare X server of their own (Xvfb, no window manager,
+# 96 dpi). Sets `work`, a fresh folder that goes away with everything started here when the script ends, and
+# gives the script the means to start the server, see which windows the program maps, look at their pixels,
+# click into them and close them as a window manager would.
+#
+# Needs `wm_stand_in`, the path of tamvesio-wm-stand-in, set before any window is watched or closed.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Skips the whole check (status 77) unless every tool named is installed.
+need() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIP: $tool is not installed"
+            exit 77
+        fi
+    done
+}
+
+now() { date +%s.%N; }
+
+# $2 - $1 in seconds, to the hundredth.
+seconds_between() { awk -v from="$1" -v to="$2" 'BEGIN { printf "%.2f", to - from }'; }
+
+work=$(mktemp -d)
+background=()
+end_session() {
+    local pid
+    for pid in "${background[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap end_session EXIT
+
+# Starts Xvfb on a display number it picks itself (-displayfd), so that checks running side by side never race
+# for the same number, and points DISPLAY at it.
+start_x_server() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    background+=("$!")
+    local display=""
+    for _ in $(seq 200); do
+        display=$(cat "$work/display")
+        [ -n "$display" ] && break
+        sleep 0.05
+    done
+    [ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$display"
+    unset XAUTHORITY WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+}
+
+# From here on, notes every top-level window mapped, in order, in $work/windows.
+watch_windows() {
+    "$wm_stand_in" watch >"$work/windows" &
+    watcher=$!
+    background+=("$watcher")
+    for _ in $(seq 200); do
+        [ "$(head -n 1 "$work/windows")" = ready ] && return 0
+        sleep 0.05
+    done
+    fail "the window watcher did not start"
+}
+
+# Stops noting windows and prints how many were mapped since watch_windows. A window of our own is mapped first
+# and waited for: the server reports maps in order, so every earlier one has been noted by then.
+windows_mapped() {
+    local mark
+    mark=$("$wm_stand_in" mark) || fail "cannot map the marker window"
+    for _ in $(seq 200); do
+        if grep -qx "$mark" "$work/windows"; then
+            kill "$watcher" 2>/dev/null || true
+            grep -n -x "$mark" "$work/windows" | awk -F: '{ print $1 - 2 }'
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "the window watcher never saw the marker window"
+}
+
+# Prints the id of the $1-th window mapped since watch_windows, waiting up to ten seconds for it.
+nth_window() {
+    local id
+    for _ in $(seq 200); do
+        id=$(sed -n "$(($1 + 1))p" "$work/windows")
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
+# Asks window $1 to close, as the close button of a window manager's frame does.
+close_window() { "$wm_stand_in" close "$1" || fail "cannot ask window $1 to close"; }
+
+# Pixels of exactly colour $3 (for example "#FF0000") inside the area $2 (WxH+X+Y) of the image file $1 ("-": the
+# standard input). Counted as the mean of a mask, which is fast enough to follow the title's slide.
+pixels_in_image() {
+    convert "$1" -crop "$2" +repage -fill black +opaque "$3" -fill white -opaque "$3" \
+        -format "%[fx:round(mean*w*h)]" info: 2>/dev/null || echo 0
+}
+
+# The left edge, within the area $2 of the image file $1, of what is painted there in colour $3.
+leftmost_in_image() {
+    convert "$1" -crop "$2" +repage -fill black +opaque "$3" -trim -format "%X" info: 2>/dev/null | tr -d +
+}
+
+# Pixels of colour $3 inside the area $2 of window $1.
+pixels_of() { import -window "$1" png:- 2>/dev/null | pixels_in_image - "$2" "$3"; }
+
+# Pixels darker than a third of full brightness (text, whatever its colour) inside the area $2 of window $1.
+dark_pixels_of() {
+    import -window "$1" png:- 2>/dev/null |
+        convert - -crop "$2" +repage -colorspace gray -threshold 33% -negate -format "%[fx:round(mean*w*h)]" info:
+}
+
+# Waits up to ten seconds until area $2 of window $1 holds at least $4 pixels of colour $3 ("dark": any dark
+# colour).
+wait_for_pixels() {
+    local count
+    for _ in $(seq 200); do
+        if [ "$3" = dark ]; then count=$(dark_pixels_of "$1" "$2"); else count=$(pixels_of "$1" "$2" "$3"); fi
+        [ "${count:-0}" -ge "$4" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# A left click at the window-relative point $2,$3 of window $1.
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+# On the title window $1, once revealed: types the count $2 over the one in the box, then "Let's begin !".
+begin_quiz() {
+    wait_for_pixels "$1" 233x65+216+152 "#FF0000" 200 || fail "the title never revealed its controls"
+    click "$1" 444 244
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$2"
+    click "$1" 376 296
+}
+
+# On the quiz window $1: waits for the prompt, types the answer $2 and clicks "Submit !". Notes the time of the
+# click in `submitted_at`.
+answer() {
+    wait_for_pixels "$1" 401x41+16+56 dark 200 || fail "the quiz shows no prompt"
+    xdotool type --delay 20 "$2"
+    submitted_at=$(now)
+    click "$1" 324 232
+}
+
+# The verdict areas of the quiz window: "正解" (Label4) in red, "不正解" (Label5) in blue.
+right_verdict=(193x97+120+24 "#FF0000")
+wrong_verdict=(289x97+72+24 "#0000FF")
+
+# A copy of the question folder $1 in which every answer is "right", so that a check can answer rightly
+# without knowing which question came.
+copy_questions_answering_right() {
+    mkdir -p "$2"
+    local file
+    for file in "$1"/*.txt; do
+        LC_ALL=C sed 's/,"answer[0-9]*",/,"right",/' "$file" >"$2/$(basename "$file")"
+    done
+    [ "$(LC_ALL=C grep -l ',"right",' "$2"/*.txt | wc -l)" -eq 70 ] || fail "the question folder $1 is not the fixture"
+}
+
+# Fails when the program's output $1 holds a report of AddressSanitizer, LeakSanitizer or UBSan.
+expect_no_sanitizer_report() {
+    if grep -E -q 'ERROR: (Address|Leak)Sanitizer|LeakSanitizer has encountered|runtime error:' "$1"; then
+        cat "$1" >&2
+        fail "a sanitizer reported a fault"
+    fi
+}
