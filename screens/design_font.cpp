@@ -1,6 +1,7 @@
 #include "screens/design_font.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace tamvesio {
@@ -22,10 +23,22 @@ QString InstalledFace(const QString& design) {
     return design;
 }
 
+// InstalledFace, asked once per design face: a look-up of a face that is not installed costs fontconfig
+// millions of instructions, every control of every window asks, and the substitutions are installed before
+// the first widget, so the answer never changes.
+const QString& CachedInstalledFace(const QString& design) {
+    static QHash<QString, QString> installed;
+    auto found = installed.constFind(design);
+    if (found == installed.constEnd()) {
+        found = installed.insert(design, InstalledFace(design));
+    }
+    return found.value();
+}
+
 }  // namespace
 
 QFont DesignFont(const char* face, qreal points, Weight weight) {
-    QFont font(InstalledFace(QString::fromUtf8(face)));
+    QFont font(CachedInstalledFace(QString::fromUtf8(face)));
     font.setPointSizeF(points);
     font.setBold(weight == Weight::Bold);
     return font;
