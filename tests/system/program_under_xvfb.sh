@@ -5,32 +5,24 @@
 # Usage: program_under_xvfb.sh PROGRAM QUESTION_FOLDER SCREENSHOT_FOLDER
 set -euo pipefail
 
-for tool in xvfb-run xauth xdotool xwininfo import convert; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
-
 if [ -z "${TAMVESIO_ON_XVFB:-}" ]; then
+    command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is not installed"; exit 77; }
     export TAMVESIO_ON_XVFB=1
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash "$0" "$@"
 fi
+
+# shellcheck source=tests/system/x_session.sh
+source "$(dirname "$0")/x_session.sh"
+trap end_session EXIT
+need xauth xdotool xwininfo import convert
 
 program=$1
 questions=$2
 shots=$3
 mkdir -p "$shots"
 rm -f "$shots"/*.png
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 mkdir "$work/with-questions" "$work/without-questions"
 cp -r "$questions" "$work/with-questions/question"
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 # Prints the id of a visible window captioned "Tamvesio" other than $1, waiting up to ten seconds for it.
 window_other_than() {
@@ -48,32 +40,6 @@ window_other_than() {
 }
 
 client_size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
-
-# Pixels of colour $3 (for example "#FF0000") inside the area $2 (WxH+X+Y) of window $1.
-pixels_of() {
-    import -window "$1" png:- 2>/dev/null | convert - -crop "$2" +repage txt:- | grep -ci " $3" || true
-}
-
-# Pixels darker than a third of full brightness (text, whatever its colour) inside the area $2 of window $1.
-dark_pixels_of() {
-    import -window "$1" png:- 2>/dev/null |
-        convert - -crop "$2" +repage -colorspace gray -threshold 33% -negate -format "%[fx:round(mean*w*h)]" info:
-}
-
-# Waits up to ten seconds until area $2 of window $1 holds at least $4 pixels of colour $3 ("dark": any
-# dark colour).
-wait_for_pixels() {
-    local count
-    for _ in $(seq 200); do
-        if [ "$3" = dark ]; then count=$(dark_pixels_of "$1" "$2"); else count=$(pixels_of "$1" "$2" "$3"); fi
-        [ "$count" -ge "$4" ] && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
-# A left click at the window-relative point $2,$3 of window $1.
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
 expect_size() {
     local size
