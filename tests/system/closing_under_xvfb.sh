@@ -25,14 +25,7 @@ sanitized=$4
 moment=$5
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
-need Xvfb xdotool import convert strace
-[ -x "$wm_stand_in" ] || {
-    echo "SKIP: tamvesio-wm-stand-in was not built (no libxcb headers)"
-    exit 77
-}
-
-start_x_server
-copy_questions_answering_right "$questions" "$work/run/question"
+start_run_folder "$questions"
 cd "$work/run"
 
 # The lines of the strace log that open a question file; the second field is the time.

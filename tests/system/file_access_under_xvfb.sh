@@ -19,14 +19,7 @@ wm_stand_in=$2
 questions=$3
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
-need Xvfb xdotool import convert strace
-[ -x "$wm_stand_in" ] || {
-    echo "SKIP: tamvesio-wm-stand-in was not built (no libxcb headers)"
-    exit 77
-}
-
-start_x_server
-copy_questions_answering_right "$questions" "$work/run/question"
+start_run_folder "$questions"
 mkdir -p "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
 run=$(cd "$work/run" && pwd -P)

@@ -178,3 +178,16 @@ expect_no_sanitizer_report() {
         fail "a sanitizer reported a fault"
     fi
 }
+
+# The common start of the checks that drive the program under strace: skips the check (77) unless the tools
+# and the window manager's stand-in are there, starts the X server, and copies question folder $1 into
+# $work/run/question with every answer right.
+start_run_folder() {
+    need Xvfb xdotool import convert strace
+    [ -x "$wm_stand_in" ] || {
+        echo "SKIP: tamvesio-wm-stand-in was not built (no libxcb headers)"
+        exit 77
+    }
+    start_x_server
+    copy_questions_answering_right "$1" "$work/run/question"
+}
