@@ -1,60 +1,112 @@
 #!/usr/bin/env bash
-# Builds the Debian package, validates its desktop entry and AppStream metadata, installs it (with dpkg when
-# root, else into a scratch root) and starts the installed program under Xvfb the way the desktop entry
-# does: its Exec command in its Path folder. Passes when the title window appears.
+# Builds the Debian package and checks it as a distribution would: lintian with no error and no warning, the
+# fields, the files it must carry, the desktop entry and AppStream metadata, the author check on the installed
+# question set; then starts the installed program under Xvfb the way the desktop entry does (its Exec command in
+# its Path folder) and passes when the title window appears with the window class the entry declares.
+#
+# Where it installs: with CI=true, system-wide with apt (as root, or through sudo), dependencies and all, and the
+# package is purged again whether the check passes or fails. Anywhere else it only unpacks the package into a
+# scratch folder and runs the programs from there, so nothing on the machine changes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build/deb
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
-cmake --build "$build" --parallel "$(nproc)"
-(cd "$build" && cpack -G DEB > cpack.log) || { cat "$build/cpack.log"; exit 1; }
-deb=$(ls "$build"/tamvesio_*.deb)
-echo "built $deb"
-dpkg-deb --field "$deb" Package Version Depends Recommends
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+bash scripts/package.sh
+version=$(sed -n 's/^project(Tamvesio VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+deb=build/deb/tamvesio_${version}_amd64.deb
+[ -f "$deb" ] || fail "no $deb: the package's version (debian/changelog) is not the project's, $version"
+
+echo "== lintian"
+lintian --fail-on error,warning --display-info --pedantic "$deb" || fail "lintian found errors or warnings"
+echo "lintian: no error, no warning"
+
+echo "== fields"
+dpkg-deb --field "$deb" Package Version Architecture Section Depends Recommends Installed-Size
+depends=$(dpkg-deb --field "$deb" Depends)
+for wanted in libqt6widgets6 fonts-ipafont-gothic fonts-ipafont-mincho; do
+    [[ "$depends" == *"$wanted"* ]] || fail "Depends lacks $wanted: $depends"
+done
+[[ "$depends" != *qt6-qpa-plugins* ]] || fail "Depends names qt6-qpa-plugins, which the program does not use"
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-dpkg-deb -x "$deb" "$scratch/root"
-desktop_file=$scratch/root/usr/share/applications/org.tamvesio.Tamvesio.desktop
+installed_here=false
+finish() {
+    local status=$?
+    if $installed_here; then
+        "${sudo[@]}" dpkg --purge tamvesio > "$scratch/purge.log" 2>&1 || {
+            cat "$scratch/purge.log" >&2
+            status=1
+        }
+    fi
+    rm -rf "$scratch"
+    exit "$status"
+}
+trap finish EXIT
+
+echo "== contents"
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+for file in usr/bin/tamvesio usr/bin/tamvesio-question-check usr/share/doc/tamvesio/copyright \
+    usr/share/doc/tamvesio/changelog.gz usr/share/man/man1/tamvesio.1.gz \
+    usr/share/man/man1/tamvesio-question-check.1.gz; do
+    [ -f "$root/$file" ] || fail "the package does not carry /$file"
+done
+count=$(find "$root/usr/share/tamvesio/question" -name '*.txt' | wc -l)
+[ "$count" -eq 70 ] || fail "the package holds $count question files, not 70"
+desktop_file=$root/usr/share/applications/org.tamvesio.Tamvesio.desktop
 desktop-file-validate "$desktop_file"
-appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/org.tamvesio.Tamvesio.metainfo.xml"
-count=$(find "$scratch/root/usr/share/tamvesio/question" -name '*.txt' | wc -l)
-[ "$count" -eq 70 ] || { echo "the package holds $count question files, not 70" >&2; exit 1; }
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.tamvesio.Tamvesio.metainfo.xml"
 
 exec_line=$(sed -n 's/^Exec=//p' "$desktop_file")
 path_line=$(sed -n 's/^Path=//p' "$desktop_file")
-if [ "$(id -u)" -eq 0 ]; then
-    # On the CI machine: the real installation, dependencies and all.
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" > "$scratch/apt.log" || { cat "$scratch/apt.log"; exit 1; }
-    program=$(command -v "$exec_line")
+window_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
+if [ "${CI:-}" = true ]; then
+    echo "== installing system-wide (CI=true)"
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if dpkg-query -W -f='${Status}' tamvesio 2>/dev/null | grep -q "install ok installed"; then
+        fail "tamvesio is installed already; this check installs and purges its own build only"
+    fi
+    installed_here=true
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "./$deb" > "$scratch/apt.log" 2>&1 ||
+        { cat "$scratch/apt.log" >&2; fail "apt could not install $deb"; }
+    program=$(command -v "$exec_line") || fail "$exec_line is not on PATH after the installation"
+    checker=$(command -v tamvesio-question-check) || fail "tamvesio-question-check is not on PATH"
     folder=$path_line
+    man -w tamvesio tamvesio-question-check > /dev/null || fail "man does not find the manual pages"
 else
-    program=$scratch/root/usr/bin/$exec_line
-    folder=$scratch/root$path_line
+    echo "== unpacked into a scratch root (set CI=true to install system-wide)"
+    program=$root/usr/bin/$exec_line
+    checker=$root/usr/bin/tamvesio-question-check
+    folder=$root$path_line
 fi
 
-echo "starting $program in $folder"
+echo "== the author check on the installed question set"
+"$checker" "$folder/question" || fail "tamvesio-question-check finds problems in the installed question set"
+
+echo "== starting $program in $folder"
 cat > "$scratch/start.sh" <<SCRIPT
 cd "$folder"
 "$program" &
 pid=\$!
-if xdotool search --sync --onlyvisible --name '^Tamvesio\$' > "$scratch/window" 2>/dev/null; then
+status=1
+if window=\$(xdotool search --sync --onlyvisible --name '^Tamvesio\$' 2>/dev/null | head -n 1); then
     sleep 2
-    import -window root "$PWD/$build/installed-title.png"
+    import -window root "$PWD/build/deb/installed-title.png"
+    xprop -id "\$window" WM_CLASS > "$scratch/wm_class"
     status=0
-else
-    status=1
 fi
 kill \$pid 2>/dev/null || true
 wait \$pid 2>/dev/null || true
 exit \$status
 SCRIPT
-if timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash "$scratch/start.sh"; then
-    echo "the installed program showed its title window (screenshot: $build/installed-title.png)"
-else
-    echo "the installed program did not show its title window" >&2
-    exit 1
-fi
-if [ "$(id -u)" -eq 0 ]; then
-    dpkg -r tamvesio > /dev/null
-fi
+timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash "$scratch/start.sh" ||
+    fail "the installed program did not show its title window"
+echo "the installed program showed its title window (screenshot: build/deb/installed-title.png)"
+grep -q "\"$window_class\"\$" "$scratch/wm_class" ||
+    fail "the window's class is $(cat "$scratch/wm_class"), the desktop entry declares $window_class"
+echo "window class: $window_class, as the desktop entry declares"

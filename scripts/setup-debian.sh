@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running or testing Tamvesio needs, and only those missing.
-# Usage: scripts/setup-debian.sh run|test|bench
+# Usage: scripts/setup-debian.sh run|package|test|bench
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
               fonts-ipafont-gothic fonts-ipafont-mincho)
-test_packages=(googletest libgtest-dev clang clang-format libclang-rt-14-dev xvfb xauth xdotool x11-utils
+package_packages=(debhelper dpkg-dev)
+test_packages=("${package_packages[@]}" lintian googletest libgtest-dev clang clang-format libclang-rt-14-dev xvfb xauth xdotool x11-utils
                imagemagick strace desktop-file-utils appstream dpkg-dev file libxcb1-dev)
 bench_packages=(libbenchmark-dev libxcb1-dev xvfb xauth xdotool strace)
 
 wanted=("${run_packages[@]}")
 case "${1:-run}" in
     run) ;;
+    package) wanted+=("${package_packages[@]}") ;;
     test) wanted+=("${test_packages[@]}") ;;
     bench) wanted+=("${bench_packages[@]}") ;;
-    *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+    *) echo "usage: $0 run|package|test|bench" >&2; exit 2 ;;
 esac
 
 missing=()
