@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Builds Tamvesio and runs every check: the format check, the test suite (warnings as errors), and the whole
-# suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds Tamvesio and runs every check, in this order: the format check; the check that platform/ and core/
+# include no Qt; the test suite built with warnings as errors; the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer; the fuzz targets, 60 seconds each unless TAMVESIO_FUZZ_SECONDS says otherwise;
+# and the Debian package check (scripts/package-check.sh: build, lintian, contents, the installed program under
+# Xvfb). The package is installed system-wide only when CI=true, and purged again; elsewhere it is unpacked
+# into a scratch folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh test
@@ -29,5 +33,5 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 echo "== fuzzing the field reader, the CP932 decoder and the number reader"
 bash scripts/fuzz.sh "${TAMVESIO_FUZZ_SECONDS:-60}"
 
-echo "== Debian package: build, validate, install, start from its desktop entry"
+echo "== Debian package: build, lintian, contents, start the installed program from its desktop entry"
 bash scripts/package-check.sh
