@@ -46,6 +46,9 @@ finish() {
     exit "$status"
 }
 trap finish EXIT
+# Stopped from outside (a timeout, Ctrl-C), the script still purges what it installed.
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
 
 echo "== contents"
 root=$scratch/root
