@@ -21,7 +21,7 @@ deb=build/deb/tamvesio_${version}_amd64.deb
 [ -f "$deb" ] || fail "no $deb: the package's version (debian/changelog) is not the project's, $version"
 
 echo "== lintian"
-# On the whole upload (.changes): the package, its debug symbols and the build record.
+# On the whole upload (.changes): the source package, the package, its debug symbols and the build record.
 lintian --fail-on error,warning --display-info --pedantic "${deb%.deb}.changes" ||
     fail "lintian found errors or warnings"
 echo "lintian: no error, no warning"
