@@ -51,58 +51,61 @@ std::int16_t QuestionNumber(const std::string& text, std::string_view sourceName
     const double value = NumericValue(text);
     if (!(value >= std::numeric_limits<std::int16_t>::min() - 0.5 &&
           value < std::numeric_limits<std::int16_t>::max() + 0.5)) {
-        throw RunTimeError(ErrorCode::Overflow, "ファイル「" + std::string(sourceName) + "」の " +
-                                                    std::to_string(line) + " 行目の問題番号「" + Quoted(text) +
-                                                    "」が大きすぎます（-32768 から 32767 まで）。");
+        throw RunTimeError(ErrorCode::Overflow,
+                           "ファイル「" + std::string(sourceName) + "」の " + std::to_string(line) +
+                               " 行目の問題番号「" + Quoted(text) + "」が大きすぎます（-32768 から 32767 まで）。",
+                           line);
     }
     return RoundToInt16(value);
 }
 
 // A file saved as UTF-8 decodes without a single bad byte into other characters (気楽にね reads 豌玲･ｽ縺ｫ縺ｭ);
-// refused, so the learner never sees such a question. The delimiters are ASCII, so each field is whole UTF-8
-// exactly when the file is.
-void RefuseUtf8(const std::array<std::string, 6>& fields, const std::array<int, 6>& lines,
-                std::string_view sourceName) {
-    std::optional<int> firstLine;
+// refused, so the learner never sees such a question. The six fields are judged together, joined by line
+// ends: the delimiters are ASCII, so the fields are UTF-8 together exactly when the file is.
+void RefuseUtf8(const std::array<std::string, 6>& fields, const FieldLines& lines, std::string_view sourceName) {
+    std::string joined;
+    std::array<std::size_t, 6> ends{};
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        const bool pureAscii = std::all_of(fields[i].begin(), fields[i].end(),
-                                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (pureAscii) {
-            continue;
-        }
-        if (!FirstUtf8Sequence(fields[i])) {
-            return;  // a byte no UTF-8 text holds: code page 932 after all
-        }
-        firstLine = firstLine.value_or(lines[i]);
+        joined += fields[i];
+        ends[i] = joined.size();
+        joined += '\n';
     }
-    if (firstLine) {
-        throw RunTimeError(ErrorCode::BadFileFormat, "ファイル「" + std::string(sourceName) + "」の " +
-                                                         std::to_string(*firstLine) +
-                                                         " 行目は UTF-8 で書かれているようです。Shift-JIS"
-                                                         "（コードページ 932）で保存してください。");
+    const std::optional<std::size_t> sign = FirstSignOfUtf8(joined);
+    if (!sign) {
+        return;
     }
+    const std::size_t field = std::upper_bound(ends.begin(), ends.end(), *sign) - ends.begin();
+    const int line = lines[field];
+    throw RunTimeError(ErrorCode::BadFileFormat,
+                       "ファイル「" + std::string(sourceName) + "」の " + std::to_string(line) +
+                           " 行目は UTF-8 で書かれているようです。Shift-JIS（コードページ 932）で保存してください。",
+                       line);
 }
 
 }  // namespace
 
-QuestionRecord ParseQuestion(std::istream& input, std::string_view sourceName) {
+ParsedQuestion ParseQuestionWithLines(std::istream& input, std::string_view sourceName) {
     FieldReader reader(input, std::string(sourceName));
     std::array<std::string, 6> fields;
-    std::array<int, 6> lines{};
+    ParsedQuestion parsed;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         fields[i] = reader.ReadField();
-        lines[i] = reader.FieldLine();
+        parsed.lines[i] = reader.FieldLine();
     }
-    RefuseUtf8(fields, lines, sourceName);
+    RefuseUtf8(fields, parsed.lines, sourceName);
 
-    QuestionRecord record;
-    record.Number = QuestionNumber(DecodeCp932(fields[0]), sourceName, lines[0]);
+    QuestionRecord& record = parsed.record;
+    record.Number = QuestionNumber(DecodeCp932(fields[0]), sourceName, parsed.lines[0]);
     record.Prompt = DecodeCp932(fields[1]);
     record.LeadIn = DecodeCp932(fields[2]);
     record.FollowOn = DecodeCp932(fields[3]);
     record.Answer = DecodeCp932(fields[4]);
     record.ShownAnswer = DecodeCp932(fields[5]);
-    return record;
+    return parsed;
+}
+
+QuestionRecord ParseQuestion(std::istream& input, std::string_view sourceName) {
+    return ParseQuestionWithLines(input, sourceName).record;
 }
 
 }  // namespace tamvesio

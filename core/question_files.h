@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <istream>
 #include <string>
@@ -36,8 +37,21 @@ QuestionRecord ReadQuestion(const QuizState& state);
 
 // Reads one record from the bytes of `input`, taking nothing after its sixth field. A field 1 that is no
 // number gives Number 0.
-// THROWS RunTimeError naming `sourceName`: a field missing at the end of the file, a quote that never closes,
-// a NUL byte or fields saved as UTF-8 (BadFileFormat), or a field 1 outside the 16-bit range (Overflow).
+// THROWS RunTimeError naming `sourceName` and carrying the line concerned: a field missing at the end of the
+// file, a quote that never closes, a NUL byte or fields saved as UTF-8 (BadFileFormat), or a field 1 outside
+// the 16-bit range (Overflow).
 QuestionRecord ParseQuestion(std::istream& input, std::string_view sourceName);
+
+// The line (from 1) on which each of the six fields begins, in field order.
+using FieldLines = std::array<int, 6>;
+
+struct ParsedQuestion {
+    QuestionRecord record;
+    FieldLines lines{};
+};
+
+// ParseQuestion, also telling where each field stands, for tools that point authors at a field.
+// THROWS as ParseQuestion.
+ParsedQuestion ParseQuestionWithLines(std::istream& input, std::string_view sourceName);
 
 }  // namespace tamvesio

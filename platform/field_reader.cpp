@@ -18,8 +18,9 @@ bool IsLineEnd(int c) { return c == '\r' || c == '\n'; }
 std::string Named(const std::string& sourceName) { return "ファイル「" + sourceName + "」"; }
 
 [[noreturn]] void ThrowCannotRead(const std::string& sourceName, int line) {
-    throw RunTimeError(ErrorCode::CannotRead, Named(sourceName) + "を " + std::to_string(line) +
-                                                  " 行目まで読んだところで、読み取りに失敗しました。");
+    throw RunTimeError(
+        ErrorCode::CannotRead,
+        Named(sourceName) + "を " + std::to_string(line) + " 行目まで読んだところで、読み取りに失敗しました。", line);
 }
 
 }  // namespace
@@ -38,11 +39,14 @@ std::string FieldReader::ReadField() {
             SkipBlanks();
         }
     }
-    m_fieldLine = m_line;
     if (Peek() == End) {
-        throw RunTimeError(ErrorCode::InputPastEnd, Named(m_sourceName) + "は " + std::to_string(m_fieldsRead + 1) +
-                                                        " 番目の項目の前で終わっています。");
+        // Said of the line where the last field began: that is where the record stops short.
+        throw RunTimeError(
+            ErrorCode::InputPastEnd,
+            Named(m_sourceName) + "は " + std::to_string(m_fieldsRead + 1) + " 番目の項目の前で終わっています。",
+            m_fieldLine);
     }
+    m_fieldLine = m_line;
 
     std::string field;
     if (Peek() == '"') {
@@ -79,7 +83,8 @@ int FieldReader::Get() {
         throw RunTimeError(ErrorCode::BadFileFormat,
                            Named(m_sourceName) + "の " + std::to_string(m_line) +
                                " 行目に NUL バイト（0x00）があります。Shift-JIS（コードページ 932）のテキストではない"
-                               "ようです。UTF-16（Unicode）で保存されていませんか。");
+                               "ようです。UTF-16（Unicode）で保存されていませんか。",
+                           m_line);
     }
     return static_cast<int>(c);
 }
@@ -139,7 +144,8 @@ void FieldReader::ReadQuoted(std::string& field) {
         if (c == End) {
             throw RunTimeError(ErrorCode::UnterminatedQuote,
                                Named(m_sourceName) + "の " + std::to_string(openLine) +
-                                   " 行目で始まる引用符「\"」が閉じられないまま、ファイルが終わっています。");
+                                   " 行目で始まる引用符「\"」が閉じられないまま、ファイルが終わっています。",
+                               openLine);
         }
         if (c == '"') {
             return;

@@ -30,9 +30,10 @@ public:
     FieldReader(std::istream& input, std::string sourceName);
 
     // The raw bytes of the next field, still in the file's encoding.
-    // THROWS RunTimeError: InputPastEnd when the file ends before the field begins (the message says which
-    // field was missing), UnterminatedQuote with the line where the quote opened, BadFileFormat for a NUL byte
-    // with its line, CannotRead when the stream fails.
+    // THROWS RunTimeError, carrying the line it is about: InputPastEnd when the file ends before the field
+    // begins (the message says which field was missing; the line is where the last field began),
+    // UnterminatedQuote with the line where the quote opened, BadFileFormat for a NUL byte with its line,
+    // CannotRead when the stream fails, with the line reached.
     std::string ReadField();
 
     // How many fields have been read so far.

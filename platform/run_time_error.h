@@ -17,15 +17,21 @@ enum class ErrorCode {
 };
 
 // The one error type of the runtime layer and the quiz core. The message is Japanese, written for a learner
-// or a question author, and names the file or the value concerned.
+// or a question author, and names the file or the value concerned. An error about one place in a file also
+// carries that line, so that a tool can point at it without reading the message.
 class RunTimeError : public std::runtime_error {
 public:
-    RunTimeError(ErrorCode code, const std::string& message) : std::runtime_error(message), m_code(code) {}
+    RunTimeError(ErrorCode code, const std::string& message, int line = 0)
+        : std::runtime_error(message), m_code(code), m_line(line) {}
 
     ErrorCode code() const noexcept { return m_code; }
 
+    // The line (from 1) of the file that the error is about; 0 when it is about no one line.
+    int line() const noexcept { return m_line; }
+
 private:
     ErrorCode m_code;
+    int m_line;
 };
 
 }  // namespace tamvesio

@@ -143,6 +143,9 @@ void ExpectRefusal(const Refusal& refusal, const RunTimeError& error, const std:
     if (refusal.line > 0) {
         EXPECT_TRUE(MentionsNumbered(message, refusal.line, "行目"))
             << "line " << refusal.line << " not named: " << message;
+        EXPECT_EQ(error.line(), refusal.line) << message;
+    } else if (refusal.missingField == 0) {
+        EXPECT_EQ(error.line(), 0) << "a file that cannot be read has no line to point at: " << message;
     }
     if (refusal.missingField > 0) {
         EXPECT_TRUE(MentionsNumbered(message, refusal.missingField, "番目"))

@@ -114,6 +114,7 @@ TEST(ParseQuestion, NamesTheFileWhenFieldOneOverflows) {
         EXPECT_EQ(error.code(), ErrorCode::Overflow);
         EXPECT_NE(std::string(error.what()).find("question/9.txt"), std::string::npos) << error.what();
         EXPECT_NE(std::string(error.what()).find("99999"), std::string::npos) << error.what();
+        EXPECT_EQ(error.line(), 1);
     }
 }
 
@@ -126,6 +127,54 @@ TEST(ParseQuestion, QuotesARunawayQuestionNumberOnlyInPart) {
         EXPECT_LT(std::string(error.what()).size(), 300u);
         EXPECT_NE(std::string(error.what()).find("999…"), std::string::npos) << error.what();
     }
+}
+
+TEST(ParseQuestionWithLines, TellsTheLineEachFieldBeginsOn) {
+    std::istringstream bytes("7,\"two\r\nlines\",\r\nl,\r\n\r\nf,a,s\r\n");
+    const ParsedQuestion parsed = ParseQuestionWithLines(bytes, "question/7.txt");
+    EXPECT_EQ(parsed.lines, (FieldLines{1, 1, 3, 4, 5, 5}));
+    EXPECT_EQ(parsed.record.Prompt, "two\r\nlines");
+    EXPECT_EQ(parsed.record.FollowOn, "");
+}
+
+// The six fields are judged together: UTF-8 only when all of them are, refused at the field that shows it.
+struct EncodingCase {
+    const char* name;
+    std::string bytes;
+    int refusedAtLine;  // 0: read as code page 932
+};
+
+void PrintTo(const EncodingCase& encoding, std::ostream* out) { *out << encoding.name; }
+
+class ParseQuestionEncoding : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(ParseQuestionEncoding, RefusesUtf8AndReadsCodePage932) {
+    std::istringstream bytes(GetParam().bytes);
+    try {
+        ParseQuestion(bytes, "question/7.txt");
+        EXPECT_EQ(GetParam().refusedAtLine, 0) << "read a file it must refuse";
+    } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.code(), ErrorCode::BadFileFormat) << error.what();
+        EXPECT_EQ(error.line(), GetParam().refusedAtLine) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ParseQuestionEncoding,
+    ::testing::Values(
+        // 気楽にね in UTF-8, on line 2.
+        EncodingCase{"utf8_prompt", "7,\r\n\"\xE6\xB0\x97\xE6\xA5\xBD\xE3\x81\xAB\xE3\x81\xAD\",l,f,a,s", 2},
+        // UTF-8 ± in the lead-in, the sign only in the shown answer (「」 on line 2).
+        EncodingCase{"utf8_sign_in_a_later_field", "7,p,\xC2\xB1,f,a,\r\n\"\xE3\x80\x8C\xE3\x80\x8D\"", 2},
+        // A prompt of half-width katakana only, ﾂｱ (C2 B1): valid UTF-8 for ±, but code page 932 text.
+        EncodingCase{"cp932_half_width_pair", "7,\"\xC2\xB1\",l,f,a,s", 0},
+        // 「」 as UTF-8 in one field, code page 932 あ in another: no UTF-8 file holds the latter.
+        EncodingCase{"one_field_breaks_utf8", "7,\"\xE3\x80\x8C\xE3\x80\x8D\",\"\x82\xA0\",f,a,s", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseQuestion, ReadsAHalfWidthKatakanaPromptThatIsAlsoValidUtf8) {
+    std::istringstream bytes("7,\"\xC2\xB1\",l,f,a,s");
+    EXPECT_EQ(ParseQuestion(bytes, "question/7.txt").Prompt, "ﾂｱ");
 }
 
 TEST(ParseQuestion, ReportsAFileThatEndsBeforeTheSixthField) {

@@ -147,6 +147,13 @@ TEST(FieldReaderErrorTest, InputPastEndNamesTheSourceAndTheMissingField) {
     const RunTimeError error = ErrorOf("1,prompt,lead,follow", "question/7.txt");
     EXPECT_EQ(error.code(), ErrorCode::InputPastEnd);
     EXPECT_STREQ(error.what(), "ファイル「question/7.txt」は 5 番目の項目の前で終わっています。");
+    EXPECT_EQ(error.line(), 1);
+}
+
+TEST(FieldReaderErrorTest, InputPastEndCarriesTheLineWhereTheLastFieldBegan) {
+    // The fifth field begins on line 3; the line end after it opens no line of its own.
+    EXPECT_EQ(ErrorOf("1,p,\r\nl,f,\r\na\r\n").line(), 3);
+    EXPECT_EQ(ErrorOf("").line(), 1);
 }
 
 TEST(FieldReaderErrorTest, TrailingCommaLeavesNoSixthField) {
@@ -176,6 +183,7 @@ TEST(FieldReaderErrorTest, UnterminatedQuoteNamesTheLineWhereItOpened) {
     EXPECT_STREQ(
         error.what(),
         "ファイル「question/3.txt」の 3 行目で始まる引用符「\"」が閉じられないまま、ファイルが終わっています。");
+    EXPECT_EQ(error.line(), 3);
 }
 
 TEST(FieldReaderErrorTest, CtrlZInsideQuotesEndsTheFile) {
@@ -189,6 +197,7 @@ TEST(FieldReaderErrorTest, NulByteIsRefusedWithItsLine) {
     EXPECT_EQ(error.code(), ErrorCode::BadFileFormat);
     EXPECT_TRUE(Contains(error.what(), "ファイル「question/9.txt」の 3 行目に NUL バイト")) << error.what();
     EXPECT_TRUE(Contains(error.what(), "UTF-16")) << error.what();
+    EXPECT_EQ(error.line(), 3);
 }
 
 TEST(FieldReaderErrorTest, NulByteInQuotesOrBlanksIsRefusedToo) {
