@@ -28,6 +28,17 @@ broken() {
     fi
 }
 
+# sound NAME: runs the check on $work/NAME and wants it to pass.
+sound() {
+    if ! "$check" "$work/$1" >/dev/null 2>&1; then
+        echo "FAIL: $1: the check refused a sound set"
+        "$check" "$work/$1" 2>/dev/null | head -5
+        failures=$((failures + 1))
+    else
+        echo "ok: $1 passes"
+    fi
+}
+
 copy() {
     cp -r "$shipped" "$work/$1"
     echo "$work/$1"
@@ -36,20 +47,40 @@ copy() {
 printf '1,"p","l","f","a"\r\n' > "$(copy five_fields)/7.txt"
 broken five_fields '/7\.txt:1: .*6 番目の項目の前で終わっています'
 
+# The reader's own errors, each at the line it is about, in the program's own words.
+printf '7,"p",\r\n"l,f,a,s\r\n' > "$(copy open_quote)/7.txt"
+broken open_quote '/7\.txt:2: ファイル「[^」]*/7\.txt」の 2 行目で始まる引用符'
+
+printf '7,"p","l",\r\n"f",\r\n"a"\r\n' > "$(copy five_fields_on_three_lines)/7.txt"
+broken five_fields_on_three_lines '/7\.txt:3: .*6 番目の項目の前で終わっています'
+
 rm "$(copy missing)/7.txt"
-broken missing '/7\.txt:0: .*見つかりません'
+broken missing '/7\.txt: ファイル「[^」]*/7\.txt」が見つかりません'
 
-printf '8,"p","l","f","a","s"\r\n' > "$(copy wrong_number)/7.txt"
-broken wrong_number '/7\.txt:1: 問題番号「8」がファイル名の番号 7 と違います'
-
-printf '7,"気楽にね","Take it","!","easy","easy"\r\n' > "$(copy utf8)/7.txt"
-broken utf8 '/7\.txt:1: UTF-8 で保存されているようです'
+printf '7,"p","l",\r\n"\xE3\x81\x82","a","s"\r\n' > "$(copy utf8)/7.txt"
+broken utf8 '/7\.txt:2: .*2 行目は UTF-8 で書かれているようです'
 
 printf '7,"p","l","f","a","s"\r\n' | iconv -f UTF-8 -t UTF-16 > "$(copy utf16)/7.txt"
-broken utf16 '/7\.txt:1: UTF-16 で保存されているようです'
+broken utf16 '/7\.txt:1: .*NUL バイト.*UTF-16'
+
+# What the check adds to the reader.
+printf '8,"p","l","f","a","l a"\r\n' > "$(copy wrong_number)/7.txt"
+broken wrong_number '/7\.txt:1: 問題番号が 8 と読めます。ファイル名の番号 7 と'
 
 printf '7,"p","l",\r\n"f","a","\x81\x20s"\r\n' > "$(copy bad_bytes)/7.txt"
-broken bad_bytes '/7\.txt:2: シフト JIS（CP932）として読めないバイト'
+broken bad_bytes '/7\.txt:2: 6 番目の項目に、シフト JIS（CP932）として読めないバイト'
+
+# A shown answer that is not the sentence on screen, and a gloss in another form than "phrase（訳）".
+printf "7,\"p\",\"I'll pick\",\"at six.\",\"you up\",\r\n\"I'll pick you up.\"\r\n" > "$(copy shown_other)/7.txt"
+broken shown_other "/7\\.txt:2: 表示用の正解「I'll pick you up\\.」が、完成した文「I'll pick you up at six\\.」でも"
+
+printf '7,"p","I commute","train.","by","by \x81\x69\x93\x64\x8E\xD4\x81\x6A"\r\n' > "$(copy gloss_with_blank)/7.txt"
+broken gloss_with_blank '/7\.txt:1: 表示用の正解「by （電車）」'
+
+# The shortest phrase with its gloss in the one form, and a prompt of half-width katakana only (ﾂｱ, C2 B1,
+# which is also valid UTF-8), pass.
+printf '7,"\xC2\xB1","I commute","train.","by","by train\x81\x69\x93\x64\x8E\xD4\x81\x6A"\r\n' > "$(copy gloss)/7.txt"
+sound gloss
 
 printf '7,"p","l","f","\x82\x60","s"\r\n' > "$(copy full_width_answer)/7.txt"
 broken full_width_answer '/7\.txt:1: 答え「Ａ」に半角英数字以外の文字'

@@ -1,67 +1,26 @@
 #include "question_file_check.h"
 
 #include <fstream>
-#include <iterator>
-#include <sstream>
 
 #include "core/question_files.h"
-#include "platform/cp932.h"
-#include "platform/field_reader.h"
-#include "platform/number_text.h"
 #include "platform/run_time_error.h"
 #include "platform/text_file.h"
-#include "platform/utf8_guess.h"
 
 namespace tamvesio {
 namespace {
 
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
-// The line (from 1) on which byte `offset` stands; CRLF, LF and CR each end a line.
-int LineOf(std::string_view bytes, std::size_t offset) {
-    int line = 1;
-    for (std::size_t i = 0; i < offset && i < bytes.size(); ++i) {
-        if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n'))) {
-            ++line;
+// The reader turns each byte that is no code page 932 character into U+FFFD, which no code page 932 text
+// holds, and goes on; the learner would see a replacement mark there.
+void CheckBytes(const CheckedRecord& record, const std::string& name, Problems& problems) {
+    for (std::size_t i = 1; i < record.size(); ++i) {
+        if (record[i].text.find(ReplacementCharacter) != std::string::npos) {
+            problems.push_back(
+                {name, record[i].line,
+                 std::to_string(i + 1) + " 番目の項目に、シフト JIS（CP932）として読めないバイトがあります。"});
         }
     }
-    return line;
-}
-
-// Problems with the encoding; true when the bytes are code page 932 text worth reading further.
-bool CheckEncoding(std::string_view bytes, const std::string& name, Problems& problems) {
-    const bool utf16Mark = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-    if (const auto nul = bytes.find('\0'); utf16Mark || nul != std::string_view::npos) {
-        problems.push_back(
-            {name, utf16Mark ? 1 : LineOf(bytes, nul),
-             "UTF-16 で保存されているようです（NUL バイトがあります）。シフト JIS（CP932）で保存してください。"});
-        return false;
-    }
-    if (bytes.starts_with("\xEF\xBB\xBF")) {
-        problems.push_back(
-            {name, 1, "UTF-8 で保存されているようです（BOM があります）。シフト JIS（CP932）で保存してください。"});
-        return false;
-    }
-    if (const auto utf8 = FirstUtf8Sequence(bytes)) {
-        problems.push_back(
-            {name, LineOf(bytes, *utf8), "UTF-8 で保存されているようです。シフト JIS（CP932）で保存してください。"});
-        return false;
-    }
-    bool valid = true;
-    std::size_t lineStart = 0;
-    for (int line = 1; lineStart < bytes.size(); ++line) {
-        const std::size_t end = bytes.find_first_of("\r\n", lineStart);
-        const std::string_view text = bytes.substr(lineStart, end == std::string_view::npos ? end : end - lineStart);
-        if (DecodeCp932(text).find(ReplacementCharacter) != std::string::npos) {
-            problems.push_back({name, line, "シフト JIS（CP932）として読めないバイトがあります。"});
-            valid = false;
-        }
-        if (end == std::string_view::npos) {
-            break;
-        }
-        lineStart = end + ((bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? 2 : 1);
-    }
-    return valid;
 }
 
 // An answer must be typeable on an ordinary keyboard, without an input method: printable ASCII. The wave
@@ -85,44 +44,69 @@ void CheckAnswer(const CheckedField& answer, const std::string& name, Problems& 
     }
 }
 
+// The line as the learner sees it once the answer is in the box: a blank between the parts, none in front of
+// a follow-on that opens with a punctuation mark.
+std::string CompletedSentence(const QuestionRecord& question) {
+    std::string sentence = question.LeadIn.empty() ? question.Answer : question.LeadIn + " " + question.Answer;
+    if (!question.FollowOn.empty()) {
+        const bool punctuation = std::string_view(".,!?;:").find(question.FollowOn.front()) != std::string_view::npos;
+        sentence += (punctuation ? "" : " ") + question.FollowOn;
+    }
+    return sentence;
+}
+
+// The shown answer is the completed sentence, or a phrase of it that holds the answer, which may carry one
+// gloss in full-width parentheses right after it, with no blank between: "under the weather（体調が悪い）".
+void CheckShownAnswer(const QuestionRecord& question, int line, const std::string& name, Problems& problems) {
+    std::string phrase = question.ShownAnswer;
+    constexpr std::string_view Open = "（";
+    constexpr std::string_view Close = "）";
+    if (phrase.ends_with(Close)) {
+        const std::size_t open = phrase.rfind(Open);
+        if (open != std::string::npos && open > 0) {
+            phrase.erase(open);
+        }
+    }
+    const std::string sentence = CompletedSentence(question);
+    const bool trimmed = !phrase.empty() && phrase.front() != ' ' && phrase.back() != ' ';
+    if (!trimmed || phrase.find(question.Answer) == std::string::npos || sentence.find(phrase) == std::string::npos) {
+        problems.push_back({name, line,
+                            "表示用の正解「" + question.ShownAnswer + "」が、完成した文「" + sentence +
+                                "」でも、答えを含むその一部（訳を添えるなら「句（訳）」の形）でもありません。"});
+    }
+}
+
 }  // namespace
 
 std::optional<CheckedRecord> CheckQuestionFile(const std::filesystem::path& path, int number,
                                                const std::string& shownName, Problems& problems) {
-    std::string bytes;
+    ParsedQuestion parsed;
     try {
         std::ifstream file = OpenForInput(path.string());
-        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        parsed = ParseQuestionWithLines(file, shownName);
     } catch (const RunTimeError& error) {
-        problems.push_back({shownName, 0, error.what()});
-        return std::nullopt;
-    }
-    if (!CheckEncoding(bytes, shownName, problems)) {
+        // The program's own message, at the line it is about (none when the file cannot be opened).
+        problems.push_back({shownName, error.line(), error.what()});
         return std::nullopt;
     }
 
+    const QuestionRecord& question = parsed.record;
     CheckedRecord record;
-    try {
-        std::istringstream input(bytes);
-        FieldReader reader(input, shownName);
-        for (CheckedField& field : record) {
-            field.text = DecodeCp932(reader.ReadField());
-            field.line = reader.FieldLine();
-        }
-        // The program's own reading, for what the fields alone do not show (a question number out of range).
-        std::istringstream again(bytes);
-        ParseQuestion(again, shownName);
-    } catch (const RunTimeError& error) {
-        problems.push_back({shownName, 1, error.what()});
-        return std::nullopt;
+    const std::array<const std::string*, 6> texts{
+        nullptr, &question.Prompt, &question.LeadIn, &question.FollowOn, &question.Answer, &question.ShownAnswer};
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        record[i].text = texts[i] != nullptr ? *texts[i] : std::to_string(question.Number);
+        record[i].line = parsed.lines[i];
     }
 
-    if (NumericValue(record[0].text) != number) {
-        problems.push_back(
-            {shownName, record[0].line,
-             "問題番号「" + record[0].text + "」がファイル名の番号 " + std::to_string(number) + " と違います。"});
+    if (question.Number != number) {
+        problems.push_back({shownName, record[0].line,
+                            "問題番号が " + record[0].text + " と読めます。ファイル名の番号 " + std::to_string(number) +
+                                " と同じにしてください。"});
     }
+    CheckBytes(record, shownName, problems);
     CheckAnswer(record[4], shownName, problems);
+    CheckShownAnswer(question, record[5].line, shownName, problems);
     return record;
 }
 
