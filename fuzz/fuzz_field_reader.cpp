@@ -183,13 +183,13 @@ void CheckParser(std::string_view bytes, const Reading& reading) {
         } else {
             const bool overflow = error.code() == ErrorCode::Overflow &&
                                   !InInt16Range(std::nearbyint(NumericValue(DecodeCp932(reading.fields[0]))));
-            // A record saved as UTF-8 is refused; it holds bytes beyond ASCII and the message says what it is.
+            // A record saved as UTF-8 is refused, and the message says what it is. Only kana, CJK punctuation,
+            // full-width forms or a byte order mark show it, all led by E3 or EF: never half-width katakana.
             const bool utf8 = error.code() == ErrorCode::BadFileFormat &&
                               std::any_of(reading.fields.begin(), reading.fields.end(),
                                           [](const std::string& field) {
-                                              return std::any_of(field.begin(), field.end(), [](char c) {
-                                                  return static_cast<unsigned char>(c) >= 0x80;
-                                              });
+                                              return std::any_of(field.begin(), field.end(),
+                                                                 [](char c) { return c == '\xE3' || c == '\xEF'; });
                                           }) &&
                               std::string_view(error.what()).find("UTF-8") != std::string_view::npos;
             TAMVESIO_FUZZ_CHECK(overflow || utf8, "six fields fail only on a number out of range or on UTF-8");
