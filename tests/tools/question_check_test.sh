@@ -70,6 +70,10 @@ broken wrong_number '/7\.txt:1: 問題番号が 8 と読めます。ファイル
 printf '7,"p","l",\r\n"f","a","\x81\x20s"\r\n' > "$(copy bad_bytes)/7.txt"
 broken bad_bytes '/7\.txt:2: 6 番目の項目に、シフト JIS（CP932）として読めないバイト'
 
+# An answer that opens the sentence with a capital letter nobody can tell is wanted.
+printf '7,"p","","you.","After","After you."\r\n' > "$(copy capital_first)/7.txt"
+broken capital_first '/7\.txt:1: 答え「After」が文の頭に来て大文字で始まります'
+
 # A shown answer that is not the sentence on screen, and a gloss in another form than "phrase（訳）".
 printf "7,\"p\",\"I'll pick\",\"at six.\",\"you up\",\r\n\"I'll pick you up.\"\r\n" > "$(copy shown_other)/7.txt"
 broken shown_other "/7\\.txt:2: 表示用の正解「I'll pick you up\\.」が、完成した文「I'll pick you up at six\\.」でも"

@@ -44,6 +44,18 @@ void CheckAnswer(const CheckedField& answer, const std::string& name, Problems& 
     }
 }
 
+// An answer that opens the line starts a sentence, and nothing on screen says whether its capital letter is
+// wanted: with a lead-in in front, the question is plain.
+void CheckSentenceStart(const CheckedField& leadIn, const CheckedField& answer, const std::string& name,
+                        Problems& problems) {
+    if (leadIn.text.empty() && !answer.text.empty() && answer.text.front() >= 'A' && answer.text.front() <= 'Z') {
+        problems.push_back({name, answer.line,
+                            "答え「" + answer.text +
+                                "」が文の頭に来て大文字で始まります。大文字で打つのかどうかが画面からわからないので、"
+                                "答えの前の文を置いてください。"});
+    }
+}
+
 // The line as the learner sees it once the answer is in the box: a blank between the parts, none in front of
 // a follow-on that opens with a punctuation mark.
 std::string CompletedSentence(const QuestionRecord& question) {
@@ -106,6 +118,7 @@ std::optional<CheckedRecord> CheckQuestionFile(const std::filesystem::path& path
     }
     CheckBytes(record, shownName, problems);
     CheckAnswer(record[4], shownName, problems);
+    CheckSentenceStart(record[2], record[4], shownName, problems);
     CheckShownAnswer(question, record[5].line, shownName, problems);
     return record;
 }

@@ -20,7 +20,8 @@ using CheckedRecord = std::array<CheckedField, 6>;
 // (missing file, fields missing, a quote left open, UTF-16 or UTF-8 instead of code page 932...) are reported
 // in the program's words at the line they are about. A file the program reads is then held to what makes a
 // fair question: field 1 is the file's own number, no byte is lost in decoding, the answer can be typed on an
-// ordinary keyboard, and the shown answer is the completed sentence or a phrase of it holding the answer.
+// ordinary keyboard and does not open the sentence with a capital, and the shown answer is the completed
+// sentence or a phrase of it holding the answer.
 // Appends what it finds to `problems` under the name `shownName`; returns the fields when they could be read.
 std::optional<CheckedRecord> CheckQuestionFile(const std::filesystem::path& path, int number,
                                                const std::string& shownName, Problems& problems);
