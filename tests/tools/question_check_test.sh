@@ -55,7 +55,7 @@ printf '7,"p","l",\r\n"f",\r\n"a"\r\n' > "$(copy five_fields_on_three_lines)/7.t
 broken five_fields_on_three_lines '/7\.txt:3: .*6 番目の項目の前で終わっています'
 
 rm "$(copy missing)/7.txt"
-broken missing '/7\.txt: ファイル「[^」]*/7\.txt」が見つかりません'
+broken missing '/7\.txt:0: ファイル「[^」]*/7\.txt」が見つかりません'
 
 printf '7,"p","l",\r\n"\xE3\x81\x82","a","s"\r\n' > "$(copy utf8)/7.txt"
 broken utf8 '/7\.txt:2: .*2 行目は UTF-8 で書かれているようです'

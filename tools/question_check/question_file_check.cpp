@@ -97,7 +97,7 @@ std::optional<CheckedRecord> CheckQuestionFile(const std::filesystem::path& path
         std::ifstream file = OpenForInput(path.string());
         parsed = ParseQuestionWithLines(file, shownName);
     } catch (const RunTimeError& error) {
-        // The program's own message, at the line it is about (none when the file cannot be opened).
+        // The program's own message, at the line it is about (0 when the file cannot be opened).
         problems.push_back({shownName, error.line(), error.what()});
         return std::nullopt;
     }
