@@ -87,7 +87,8 @@ void Form2::OnSubmit() {
         Flow().OpenResults();
         return;
     }
-    m_text1->clear();
+    // Whatever was typed or composed during the pause belongs to no question.
+    m_text1->ClearAndEndComposition();
     LoadQuestion();
     m_label1->show();
     m_command1->show();

@@ -261,6 +261,23 @@ private slots:
         QCOMPARE(int(quiz.state.CorrectCount), 1);  // judged before the pause
     }
 
+    void compositionDuringThePauseReachesNoNextQuestion() {
+        QuizFixture quiz("20");
+        quiz.openAndWaitForTheQuestion();
+        QWidget* box = quiz.control("Text1");
+        QTest::keyClicks(box, "answer7");
+        Submit(quiz, [&] {
+            QInputMethodEvent composition(QStringLiteral("あいう"), {});
+            QCoreApplication::sendEvent(box, &composition);
+        });
+        QCOMPARE(quiz.control<Label>("Label1")->text(), QStringLiteral("練習問題 3（テスト）"));
+        // An input method that hands the ended composition over late (ibus with Mozc) changes nothing.
+        QInputMethodEvent late;
+        late.setCommitString(QStringLiteral("あいう"));
+        QCoreApplication::sendEvent(box, &late);
+        QCOMPARE(quiz.control<QLineEdit>("Text1")->text(), QString());
+    }
+
     void enterInTheAnswerBoxSubmitsNothing() {
         QuizFixture quiz("20");
         quiz.openAndWaitForTheQuestion();
