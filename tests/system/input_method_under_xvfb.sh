@@ -1,0 +1,226 @@
+#!/usr/bin/env bash
+# The real program with a real Japanese input method: ibus with Mozc in Hiragana mode, through Qt's ibus
+# plugin, on a bare X server. Types a count that is still being composed and clicks "Let's begin !", an answer
+# still being composed and clicks "Submit !", and a composition during the pause; reads the boxes' committed
+# text from the accessibility tree, as a screen reader does, and the verdicts from the screen. Every question
+# here is answered rightly by typing o k (おｋ). Saves a screenshot of each step.
+#
+# Mozc's server refuses to run as root, so as root the check runs itself again as nobody. Either way the
+# input method gets a home of its own, inside a D-Bus session of its own.
+#
+# Usage: input_method_under_xvfb.sh PROGRAM WM_STAND_IN QUESTION_FOLDER SCREENSHOT_FOLDER
+set -euo pipefail
+
+program=$1
+wm_stand_in=$2
+questions=$3
+shots=$4
+here=$(cd "$(dirname "$0")" && pwd)
+# The accessibility bindings come with Debian's own Python, whatever else comes first on PATH.
+python=/usr/bin/python3
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+
+if [ -z "${TAMVESIO_IM_SESSION:-}" ]; then
+    for tool in Xvfb xdotool xwininfo import convert dbus-run-session ibus ibus-daemon setpriv; do
+        command -v "$tool" >/dev/null || skip "$tool is not installed"
+    done
+    [ -x /usr/lib/ibus-mozc/ibus-engine-mozc ] || skip "ibus-mozc is not installed"
+    [ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi2-core is not installed"
+    "$python" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
+    [ -x "$wm_stand_in" ] || skip "tamvesio-wm-stand-in was not built (no libxcb headers)"
+
+    # Everything the ordinary user needs is copied into a folder it can read: the tree may live where only
+    # root can look (a clone under /root).
+    session=$(mktemp -d)
+    trap 'rm -rf "$session"' EXIT
+    chmod 755 "$session"
+    mkdir -m 700 "$session/home" "$session/runtime" "$session/tmp"
+    mkdir -m 755 "$session/shots" "$session/check"
+    cp "$program" "$wm_stand_in" "$here"/input_method_under_xvfb.sh "$here"/x_session.sh "$here"/box_text.py \
+        "$session/check/"
+    cp -r "$questions" "$session/check/question"
+    if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]*) ]]; then
+        cp "${BASH_REMATCH[1]}" "$session/check/lsan.supp"
+        LSAN_OPTIONS=${LSAN_OPTIONS/"${BASH_REMATCH[1]}"/$session/check/lsan.supp}
+    fi
+    chmod -R a+rX "$session/check"
+    as_user=()
+    if [ "$(id -u)" -eq 0 ]; then
+        chown 65534:65534 "$session/home" "$session/runtime" "$session/tmp" "$session/shots"
+        as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    fi
+    status=0
+    "${as_user[@]}" env -u DBUS_SESSION_BUS_ADDRESS -u XAUTHORITY -u DISPLAY -u WAYLAND_DISPLAY \
+        -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME \
+        HOME="$session/home" XDG_RUNTIME_DIR="$session/runtime" TMPDIR="$session/tmp" \
+        TAMVESIO_IM_SESSION="$session" LSAN_OPTIONS="${LSAN_OPTIONS:-}" \
+        dbus-run-session -- bash "$session/check/input_method_under_xvfb.sh" "$session/check/$(basename "$program")" \
+        "$session/check/$(basename "$wm_stand_in")" "$session/check/question" "$session/shots" || status=$?
+    mkdir -p "$shots"
+    rm -f "$shots"/input-method-*.png
+    cp "$session/shots"/*.png "$shots"/ 2>/dev/null || true
+    exit "$status"
+fi
+
+# shellcheck source-path=SCRIPTDIR source=x_session.sh
+source "$here/x_session.sh"
+
+# Stops the input method, and Mozc's server, which leaves its parent behind: it is found as the process that
+# runs with this check's own home.
+stop_input_method() {
+    ibus exit >/dev/null 2>&1 || true
+    local environ pid
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        if [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = mozc_server ] &&
+            tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "HOME=$HOME"; then
+            kill "$pid" 2>/dev/null || true
+        fi
+    done
+    end_session
+}
+trap stop_input_method EXIT
+
+start_x_server
+
+# The accessibility bus, for reading the boxes as a screen reader does.
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
+background+=("$!")
+
+# ibus with Mozc as its only engine, Mozc in Hiragana mode from the start.
+mkdir -p "$HOME/.config/mozc"
+cat >"$HOME/.config/mozc/ibus_config.textproto" <<'CONFIG'
+engines {
+  name: "mozc-jp"
+  longname: "Mozc"
+  layout: "default"
+  rank: 80
+}
+active_on_launch: True
+CONFIG
+gsettings set org.freedesktop.ibus.general preload-engines "['mozc-jp']" 2>/dev/null || true
+gsettings set org.freedesktop.ibus.general engines-order "['mozc-jp']" 2>/dev/null || true
+ibus-daemon --replace --panel=disable >"$work/ibus.log" 2>&1 &
+background+=("$!")
+address=""
+for _ in $(seq 200); do
+    address=$(ibus address 2>/dev/null) && [ -n "$address" ] && [ "$address" != "(null)" ] && break
+    address=""
+    sleep 0.05
+done
+[ -n "$address" ] || fail "ibus-daemon did not start: $(cat "$work/ibus.log")"
+export IBUS_ADDRESS=$address
+for _ in $(seq 100); do
+    ibus engine mozc-jp >/dev/null 2>&1 && [ "$(ibus engine 2>/dev/null)" = mozc-jp ] && break
+    sleep 0.1
+done
+[ "$(ibus engine 2>/dev/null)" = mozc-jp ] || fail "ibus does not take the Mozc engine: $(cat "$work/ibus.log")"
+
+# Every answer is おｋ, in code page 932.
+mkdir -p "$work/run/question"
+for file in "$questions"/*.txt; do
+    LC_ALL=C sed 's/,"answer[0-9]*",/,"\x82\xa8\x82\x8b",/' "$file" >"$work/run/question/$(basename "$file")"
+done
+cd "$work/run"
+
+watch_windows
+QT_IM_MODULE=ibus QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/output" 2>&1 &
+pid=$!
+background+=("$pid")
+
+# The committed text of the box shown, as the accessibility tree has it.
+box_text() { "$python" "$here/box_text.py" "$pid"; }
+
+# Waits up to ten seconds until the box shown holds exactly $1 (what it holds is in `held`).
+wait_for_box_text() {
+    for _ in $(seq 50); do
+        held=$(box_text 2>/dev/null) && [ "$held" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+expect_box_text() {
+    held=$(box_text) || fail "cannot read the box ($2)"
+    [ "$held" = "$1" ] || fail "$2: the box holds \"$held\", expected \"$1\""
+    echo "$2: the box holds \"$held\""
+}
+
+# Saves what the screen shows over window $1 as $shots/$2: Mozc's suggestions stand in a window of their own.
+screenshot() {
+    local area
+    area=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h "+" x "+" y }')
+    import -window root -crop "$area" +repage "$shots/$2"
+}
+
+# Where the quiz's box stands (Text1 at 160,152).
+answer_box=105x25+160+152
+
+# The title: the count typed in Hiragana mode is composed (２, underlined) over the selected 20; the composition
+# replaces the selection, so the committed text is empty while it lasts.
+title=$(nth_window 1) || fail "no title window"
+wait_for_pixels "$title" 233x65+216+152 "#FF0000" 200 || fail "the title never revealed its controls"
+click "$title" 444 244
+xdotool key ctrl+a
+xdotool type --delay 50 2
+wait_for_box_text "" || fail "the count box still holds \"$held\" after typing 2 over the selected count"
+echo "count composing: the box holds \"$held\""
+screenshot "$title" input-method-1-count-composing.png
+click "$title" 376 296
+
+# The quiz: o k composes おｋ. Once the composition shows, the input method has handed over everything it had
+# before; the count must not have reached this box.
+quiz=$(nth_window 2) || fail "no quiz window after \"Let's begin !\""
+wait_for_pixels "$quiz" 401x41+16+56 dark 200 || fail "the quiz shows no prompt"
+xdotool type --delay 50 ok
+wait_for_pixels "$quiz" "$answer_box" dark 30 || fail "the composition does not show in the answer box"
+expect_box_text "" "answer composing, nothing of the count"
+screenshot "$quiz" input-method-2-answer-composing.png
+
+# Submits the answer still being composed; it is judged right, so it was おｋ and nothing else. During the pause
+# the box shows it once, and a composition typed then (a i u: あいう) stays out of the text. $1 names the answer,
+# $2 the screenshot.
+submit_and_compose_during_the_pause() {
+    click "$quiz" 324 232
+    wait_for_pixels "$quiz" "${right_verdict[@]}" 200 || fail "answer $1 composed as おｋ was not judged right"
+    expect_box_text "おｋ" "answer $1, pause"
+    local before
+    before=$(dark_pixels_of "$quiz" "$answer_box")
+    xdotool type --delay 50 aiu
+    wait_for_pixels "$quiz" "$answer_box" dark $((before + 40)) ||
+        fail "the composition typed during pause $1 does not show"
+    expect_box_text "おｋ" "answer $1, pause, あいう composing"
+    screenshot "$quiz" "$2"
+}
+submit_and_compose_during_the_pause 1 input-method-3-pause-composing.png
+
+# The next question starts with an empty box, whatever the input method does with the composition of the pause.
+# The red verdict stands where the prompt comes back (and counts as dark), so it must be gone first.
+for _ in $(seq 100); do
+    [ "$(pixels_of "$quiz" "${right_verdict[@]}")" -eq 0 ] && break
+    sleep 0.05
+done
+[ "$(pixels_of "$quiz" "${right_verdict[@]}")" -eq 0 ] || fail "the verdict of answer 1 never went away"
+wait_for_pixels "$quiz" 401x41+16+56 dark 200 || fail "the next question never came"
+screenshot "$quiz" input-method-4-next-question.png
+xdotool type --delay 50 ok
+wait_for_pixels "$quiz" "$answer_box" dark 30 || fail "the composition does not show in the next question"
+expect_box_text "" "next question, answer composing, nothing of the pause"
+screenshot "$quiz" input-method-5-next-question-composing.png
+submit_and_compose_during_the_pause 2 input-method-6-second-pause-composing.png
+
+# The count was ２: the results follow the second answer. Closing them ends the program.
+results=$(nth_window 3) || fail "no results after the second answer: the count was not taken as 2"
+echo "results after the second answer: the count ２ was taken as 2"
+close_window "$results"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || { cat "$work/output" >&2; fail "the program ended with status $status"; }
+expect_no_sanitizer_report "$work/output"
+echo "PASS"
