@@ -1,8 +1,8 @@
 // Tamvesio: a drill of everyday English expressions for Japanese-speaking learners.
 #include "app/application.h"
-#include "app/fonts.h"
 #include "app/shell.h"
 #include "screens/design_font.h"
+#include "screens/font_substitutions.h"
 #include "screens/resources.h"
 
 int main(int argc, char* argv[]) {

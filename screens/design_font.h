@@ -5,7 +5,7 @@
 namespace tamvesio {
 
 // The two faces the windows are designed in, spelt as Japanese Windows names them. The program maps both
-// spellings to faces that exist on the machine (InstallFontSubstitutions in app/fonts.h).
+// spellings to faces that exist on the machine (InstallFontSubstitutions in font_substitutions.h).
 inline constexpr char GothicFace[] = "ＭＳ Ｐゴシック";
 inline constexpr char MinchoFace[] = "ＭＳ Ｐ明朝";
 

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/fonts.h"
 #include "app/shell.h"
 #include "core/question_files.h"
+#include "screens/font_substitutions.h"
 #include "screens/form1.h"
 #include "screens/form2.h"
 #include "screens/form3.h"

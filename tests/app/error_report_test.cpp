@@ -9,11 +9,11 @@
 #include <QTimer>
 
 #include "app/application.h"
-#include "app/fonts.h"
 #include "app/shell.h"
 #include "core/question_files.h"
 #include "core/scoring.h"
 #include "platform/run_time_error.h"
+#include "screens/font_substitutions.h"
 #include "screens/label.h"
 #include "support/fake_clock.h"
 #include "support/scripted_random.h"

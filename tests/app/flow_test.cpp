@@ -7,10 +7,10 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "app/fonts.h"
 #include "app/shell.h"
 #include "core/question_files.h"
 #include "core/scoring.h"
+#include "screens/font_substitutions.h"
 #include "screens/form1.h"
 #include "screens/form2.h"
 #include "screens/form3.h"

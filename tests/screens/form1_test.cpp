@@ -6,7 +6,7 @@
 #include <QTest>
 #include <memory>
 
-#include "app/fonts.h"
+#include "screens/font_substitutions.h"
 #include "screens/form1.h"
 #include "screens/twips.h"
 #include "support/recording_flow.h"

@@ -14,8 +14,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/fonts.h"
 #include "core/scoring.h"
+#include "screens/font_substitutions.h"
 #include "screens/form2.h"
 #include "screens/twips.h"
 #include "support/fake_clock.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/fonts.h"
+#include "screens/font_substitutions.h"
 #include "screens/form3.h"
 #include "screens/twips.h"
 #include "support/recording_flow.h"

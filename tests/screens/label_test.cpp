@@ -4,8 +4,8 @@
 #include <QTest>
 #include <algorithm>
 
-#include "app/fonts.h"
 #include "screens/design_font.h"
+#include "screens/font_substitutions.h"
 #include "screens/label.h"
 
 namespace tamvesio {

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <memory>
 
-#include "app/fonts.h"
 #include "core/scoring.h"
+#include "screens/font_substitutions.h"
 #include "screens/form1.h"
 #include "screens/form2.h"
 #include "screens/form3.h"

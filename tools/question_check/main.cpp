@@ -6,10 +6,10 @@
 #include <iostream>
 #include <string>
 
-#include "app/fonts.h"
 #include "core/question_files.h"
 #include "label_fit_check.h"
 #include "question_file_check.h"
+#include "screens/font_substitutions.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTextLayout>
 
-#include "app/fonts.h"
+#include "screens/font_substitutions.h"
 
 namespace tamvesio {
 
@@ -46,4 +46,4 @@ private slots:
 }  // namespace tamvesio
 
 QTEST_MAIN(tamvesio::FontsTest)
-#include "fonts_test.moc"
+#include "font_substitutions_test.moc"

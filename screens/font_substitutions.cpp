@@ -1,4 +1,4 @@
-#include "app/fonts.h"
+#include "screens/font_substitutions.h"
 
 #include <QFont>
 #include <QStringList>
