@@ -17,6 +17,11 @@ namespace tamvesio {
 // of the regular glyphs itself, filled and stroked with a pen of about 1/24 of the pixel size in the text
 // colour, at every size; the glyph advances, and with them the line widths and the wrapping, stay those of
 // the regular face.
+//
+// Lines stand where the design faces would put them, whatever face is installed: one design line height apart,
+// each baseline at the design ascent below the line's top. A face whose letters reach further up or down than
+// the design line has room for (Noto CJK does, by a good deal) is drawn smaller, just enough for the text to
+// fit its lines, so no face cuts the text at the label's edges.
 class Label final : public QWidget {
     Q_OBJECT
 
@@ -39,6 +44,9 @@ public:
     // above the bottom edge. A word too long for the width, or a line below the bottom, is cut off on screen.
     bool TextFits() const;
 
+    // The share of the design size the text is drawn at: 1 unless the installed face needs it smaller.
+    qreal TextScale() const;
+
     // The pen width that thickens bold letters for `pixelSize`, roughly what FreeType adds when it emboldens.
     static qreal EmboldenWidth(qreal pixelSize);
 
@@ -47,8 +55,15 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QFont LayoutFont() const;
-    void LayOut(QTextLayout& layout, qreal width, qreal height) const;
+    QFont LayoutFont(qreal scale) const;
+    qreal DesignEm() const;
+    qreal Thickening(const QFont& font) const;
+    enum class Lines { Shown, All };
+    void LayOut(QTextLayout& layout, qreal width, qreal height, Lines lines) const;
+    void BreakLines(QTextLayout& layout, qreal width, qreal height, Lines lines) const;
+    qreal FittingScale(const QTextLayout& layout, qreal height) const;
+    void PlaceBaselines(QTextLayout& layout, qreal height) const;
+    qreal BandBottom(const QTextLayout& layout, int line, qreal height) const;
 
     QString m_text;
     Qt::Alignment m_alignment = Qt::AlignLeft;
