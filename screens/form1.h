@@ -40,17 +40,17 @@ private:
 
     QuizState& m_state;
 
-    Label* m_label1;
-    Label* m_label2;
-    Label* m_label3;
-    Label* m_label4;
-    Label* m_label5;
-    Label* m_label6;
-    TextBox* m_text1;
-    Picture* m_picture1;
-    Picture* m_picture2;
-    QPushButton* m_command1;
-    QPushButton* m_command2;
+    Label* m_label1;          // T, the first letter of the title, slides in
+    Label* m_label2;          // a, the second letter, slides in after it
+    Label* m_label3;          // m, the third letter, slides in last
+    Label* m_label4;          // vesio, the rest of the title, shown after the slide
+    Label* m_label5;          // the credit line with its date
+    Label* m_label6;          // 挑戦問題数, beside the count box
+    TextBox* m_text1;         // the count of questions, 20 unless changed, at most 3 characters
+    Picture* m_picture1;      // the flag of the United States
+    Picture* m_picture2;      // the flag of the United Kingdom
+    QPushButton* m_command1;  // Let's begin !
+    QPushButton* m_command2;  // Exit
 };
 
 }  // namespace tamvesio

@@ -1,13 +1,13 @@
 #include "screens/form2.h"
 
+#include <QStringList>
+
 #include "core/feedback_pause.h"
 #include "core/scoring.h"
 #include "screens/design_font.h"
 #include "screens/event_step.h"
 
 namespace tamvesio {
-
-namespace {}  // namespace
 
 Form2::Form2(QuizState& state, ScreenFlow& flow, const Clock& clock, RandomSource& random)
     : Screen(flow, Frame::FixedSingle, 6495, 4230), m_state(state), m_clock(clock), m_random(random) {
@@ -44,6 +44,13 @@ QString Form2::ExpectedAnswerText(const QString& shownAnswer) {
     return QStringLiteral("正解は　") + shownAnswer;
 }
 
+QString Form2::AnswerBoxName(const QString& leadIn, const QString& followOn) {
+    // The blank of a fill-in exercise, as Japanese exercise books print it.
+    QStringList parts{leadIn.trimmed(), QStringLiteral("（　　）"), followOn.trimmed()};
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char(' '));
+}
+
 void Form2::Activate() {
     LoadQuestion();
     m_text1->setFocus();
@@ -55,6 +62,14 @@ void Form2::LoadQuestion() {
     m_label1->setText(QString::fromStdString(m_record.Prompt));
     m_label2->setText(QString::fromStdString(m_record.LeadIn));
     m_label3->setText(QString::fromStdString(m_record.FollowOn));
+    m_text1->setAccessibleName(AnswerBoxName(m_label2->text(), m_label3->text()));
+}
+
+// The verdict and the expected answer reach a screen reader together, as a new description of the answer box:
+// the focus stays there, and a screen reader speaks a change to the description of what has the focus.
+void Form2::AnnounceVerdict(const QString& verdict) {
+    const QString expected = m_label6->text();
+    m_text1->setAccessibleDescription(expected.isEmpty() ? verdict : verdict + QStringLiteral("　") + expected);
 }
 
 void Form2::OnSubmit() {
@@ -71,6 +86,7 @@ void Form2::OnSubmit() {
     if (!correct) {
         m_label6->setText(ExpectedAnswerText(QString::fromStdString(m_record.ShownAnswer)));
     }
+    AnnounceVerdict(verdict->text());
 
     EventStep deliverEvents(*this);
     if (PauseSeconds(FeedbackSeconds, m_clock, deliverEvents) == PauseEnd::WindowGone) {
@@ -79,6 +95,7 @@ void Form2::OnSubmit() {
     }
 
     verdict->hide();
+    m_text1->setAccessibleDescription(QString());
     if (!correct) {
         m_label6->setText(QString());
     }

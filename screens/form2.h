@@ -27,6 +27,9 @@ public:
     // The bottom line after a wrong answer: "正解は　" and the question's ShownAnswer.
     static QString ExpectedAnswerText(const QString& shownAnswer);
 
+    // What a screen reader calls the answer box: the line it completes, with a blank where the answer goes.
+    static QString AnswerBoxName(const QString& leadIn, const QString& followOn);
+
 protected:
     // Loads the first question.
     // THROWS RunTimeError when the question file is missing or unreadable.
@@ -35,20 +38,21 @@ protected:
 private:
     void OnSubmit();
     void LoadQuestion();
+    void AnnounceVerdict(const QString& verdict);
 
     QuizState& m_state;
     const Clock& m_clock;
     RandomSource& m_random;
     QuestionRecord m_record;
 
-    Label* m_label1;
-    Label* m_label2;
-    TextBox* m_text1;
-    Label* m_label3;
-    Label* m_label4;
-    Label* m_label5;
-    Label* m_label6;
-    QPushButton* m_command1;
+    Label* m_label1;          // the prompt, across the top; hidden while a verdict shows
+    Label* m_label2;          // the lead-in, right-aligned before the answer box
+    TextBox* m_text1;         // the typed answer; keeps the focus all through the quiz
+    Label* m_label3;          // the follow-on, after the answer box
+    Label* m_label4;          // 正解, shown after a right answer
+    Label* m_label5;          // 不正解, shown after a wrong answer
+    Label* m_label6;          // 正解は　 and the expected answer, after a wrong answer; empty otherwise
+    QPushButton* m_command1;  // Submit !; hidden while a verdict shows
 };
 
 }  // namespace tamvesio

@@ -28,9 +28,9 @@ private:
 
     const QuizState& m_state;
 
-    Label* m_label1;
-    Label* m_label2;
-    QPushButton* m_command1;
+    Label* m_label1;          // how many of the planned questions were answered right
+    Label* m_label2;          // the rate in percent, large and red
+    QPushButton* m_command1;  // 最初に戻る, back to the title window
 };
 
 }  // namespace tamvesio

@@ -1,5 +1,6 @@
 #include "screens/label.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontInfo>
 #include <QGlyphRun>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 
+#include "screens/accessibility.h"
 #include "screens/design_font.h"
 
 namespace tamvesio {
@@ -18,6 +20,7 @@ Label::Label(QWidget* parent) : QWidget(parent) {
     // Clicks go to whatever lies beneath, as they do on a label painted onto its window.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    InstallAccessibleInterfaces();
 }
 
 void Label::setText(const QString& text) {
@@ -26,6 +29,9 @@ void Label::setText(const QString& text) {
     }
     m_text = text;
     update();
+    // A screen reader reads the label by its name, which is its text.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void Label::setAlignment(Qt::Alignment alignment) {

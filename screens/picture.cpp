@@ -2,12 +2,15 @@
 
 #include <QPainter>
 
+#include "screens/accessibility.h"
+
 namespace tamvesio {
 
 Picture::Picture(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    InstallAccessibleInterfaces();
 }
 
 void Picture::setPixmap(const QPixmap& pixmap) {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "screens/accessibility.h"
 #include "screens/label.h"
 #include "screens/picture.h"
 #include "screens/resources.h"
@@ -26,8 +27,10 @@ Qt::WindowFlags FlagsFor(Screen::Frame frame) {
 
 Screen::Screen(ScreenFlow& flow, Frame frame, int clientWidthTwips, int clientHeightTwips)
     : QWidget(nullptr, FlagsFor(frame)), m_flow(flow) {
+    InstallAccessibleInterfaces();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromLatin1(ProductTitle));
+    setAccessibleName(QString::fromLatin1(ProductTitle));
     setWindowIcon(WindowIcon());
     const QSize client = TwipsToPixels(*this, clientWidthTwips, clientHeightTwips);
     if (frame == Frame::FixedSingle) {
@@ -74,13 +77,25 @@ QRect Screen::PlaceOf(QRect twips) const {
     return TwipsToPixels(*this, twips.x(), twips.y(), twips.width(), twips.height());
 }
 
+// Puts `label` above the labels made before it and beneath every other control. The stacking order is also
+// the order in which a screen reader reads the window, so the labels keep the order they were made in.
+void Screen::StackWithTheLabels(Label* label) {
+    for (QObject* child : children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control && control != label && !qobject_cast<Label*>(control)) {
+            label->stackUnder(control);
+            return;
+        }
+    }
+}
+
 Label* Screen::AddLabel(const char* name, QRect twips, const QFont& font, const QString& text) {
     auto* label = new Label(this);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(PlaceOf(twips));
     label->setFont(font);
     label->setText(text);
-    label->lower();
+    StackWithTheLabels(label);
     return label;
 }
 

@@ -79,6 +79,7 @@ protected:
 
 private:
     void RunActivation();
+    void StackWithTheLabels(Label* label);
 
     ScreenFlow& m_flow;
     bool m_activationQueued = false;
