@@ -6,13 +6,21 @@ Run it from anywhere with plain Python 3 (no extra packages):
     python3 assets/draw_pictures.py
 
 It writes, next to itself:
-    icon-32.xpm, icon-16.xpm   window icon (map of the lower 48 states in stars and stripes)
+    icon-32.xpm, icon-16.xpm   window icon (map of the lower 48 states in stars and stripes),
+                               drawn pixel by pixel for these two sizes
     flag-us.xpm, flag-uk.xpm   32x32 flags, drawn 32x20 and centred vertically
-    icons/<N>x<N>/tamvesio.png desktop icons: 16 and 32 as drawn; 48, 64, 128, 256 scaled up
-                               from the 32x32 icon with nearest-neighbour
+    flag-us@2x.png, flag-uk@2x.png
+                               the same flags drawn anew at 64x64, for screens of twice the density
+    icons/<N>x<N>/tamvesio.png desktop and window icons: 16 and 32 as drawn; 48, 64, 128 and 256
+                               drawn anew from the outline at their own size, smoothed
+    icons/scalable/tamvesio.svg
+                               the icon as a drawing, for desktops that scale it themselves
 
-Every picture has a palette of at most 16 entries (checked before writing).
+The two small icons and the 32x32 flags have a palette of at most 16 entries (checked before writing);
+the larger pictures are smoothed, in full colour.
 """
+
+import math
 
 import os
 import struct
@@ -370,15 +378,209 @@ def write_xpm(img, name, path):
 
 
 def write_png(img, path):
-    """8-bit RGBA PNG of img."""
-    def rgba(c):
-        if c is None:
-            return b"\0\0\0\0"
-        return bytes(int(c[i:i + 2], 16) for i in (1, 3, 5)) + b"\xff"
+    """8-bit RGBA PNG of a palette picture ("#RRGGBB" or None per pixel)."""
+    write_rgba_png([[rgb(c) + (255,) if c else None for c in row] for row in img], path)
+
+
+# ---------------------------------------------------------------- pictures drawn at any size
+# The larger pictures are shapes, not pixels: each is sampled SUB x SUB times per pixel and the samples
+# averaged, so edges come out smooth at every size.
+SUB = 4
+
+
+def rgb(c):
+    return tuple(int(c[i:i + 2], 16) for i in (1, 3, 5))
+
+
+def render(width, height, colour_at):
+    """A picture of RGBA tuples from colour_at(x, y) -> "#RRGGBB" or None, in pixel units."""
+    img = []
+    for py in range(height):
+        row = []
+        for px in range(width):
+            total = [0, 0, 0]
+            hits = 0
+            for sy in range(SUB):
+                for sx in range(SUB):
+                    c = colour_at(px + (sx + 0.5) / SUB, py + (sy + 0.5) / SUB)
+                    if c is not None:
+                        r, g, b = rgb(c)
+                        total[0] += r
+                        total[1] += g
+                        total[2] += b
+                        hits += 1
+            if hits == 0:
+                row.append(None)
+            else:
+                row.append(tuple(v // hits for v in total) + (255 * hits // (SUB * SUB),))
+        img.append(row)
+    return img
+
+
+def inside(poly, x, y):
+    """Even-odd test of the point against the polygon."""
+    result = False
+    n = len(poly)
+    for i in range(n):
+        x1, y1 = poly[i]
+        x2, y2 = poly[(i - 1) % n]
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            result = not result
+    return result
+
+
+def star(cx, cy, radius):
+    """A five-pointed star, point upward."""
+    points = []
+    for i in range(10):
+        r = radius if i % 2 == 0 else radius * 0.38
+        a = -math.pi / 2 + i * math.pi / 5
+        points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return points
+
+
+class IconShape:
+    """The icon as shapes in a square of `size`: the map, its stripes, the canton with its stars, the outline."""
+
+    def __init__(self, size):
+        poly = projected_outline()
+        w = max(p[0] for p in poly)
+        h = max(p[1] for p in poly)
+        margin = size / 32.0
+        self.scale = (size - 2 * margin) / w
+        self.left = margin
+        self.top = (size - h * self.scale) / 2.0
+        self.poly = [(self.left + x * self.scale, self.top + y * self.scale) for x, y in poly]
+        self.bottom = self.top + h * self.scale
+        self.stripe = (self.bottom - self.top) / 13.0
+        self.canton_w = (size - 2 * margin) * 0.42
+        self.canton_h = self.stripe * 7
+        self.outline = max(1.0, size / 64.0)
+        self.stars = []
+        rows, across = 5, 6
+        for r in range(rows):
+            for c in range(across - r % 2):
+                cx = self.left + self.canton_w * (c + 0.5 + 0.5 * (r % 2)) / across
+                cy = self.top + self.canton_h * (r + 0.5) / rows
+                self.stars.append(star(cx, cy, self.canton_h / rows * 0.42))
+        # The outline is only looked for near the edge: rows of the outline's segments, for speed.
+        self.near = {}
+        n = len(self.poly)
+        for i in range(n):
+            (x1, y1), (x2, y2) = self.poly[i], self.poly[(i + 1) % n]
+            for row in range(int(min(y1, y2) - self.outline) - 1, int(max(y1, y2) + self.outline) + 2):
+                self.near.setdefault(row, []).append((x1, y1, x2, y2))
+
+    def colour_at(self, x, y):
+        segments = self.near.get(int(y), [])
+        if segments and distance_to_outline_segments(segments, x, y) < self.outline / 2:
+            return OUTLINE
+        if not inside(self.poly, x, y):
+            return None
+        if x < self.left + self.canton_w and y < self.top + self.canton_h:
+            for points in self.stars:
+                if inside(points, x, y):
+                    return WHITE
+            return US_BLUE
+        return US_RED if int((y - self.top) / self.stripe) % 2 == 0 else WHITE
+
+
+def distance_to_outline_segments(segments, x, y):
+    best = float("inf")
+    for x1, y1, x2, y2 in segments:
+        dx, dy = x2 - x1, y2 - y1
+        t = max(0.0, min(1.0, ((x - x1) * dx + (y - y1) * dy) / (dx * dx + dy * dy or 1)))
+        best = min(best, math.hypot(x - x1 - t * dx, y - y1 - t * dy))
+    return best
+
+
+def draw_icon_smooth(size):
+    return render(size, size, IconShape(size).colour_at)
+
+
+def icon_svg():
+    """The icon as SVG on a 256 square, from the same shapes."""
+    shape = IconShape(256)
+    path = "M " + " L ".join("%.2f %.2f" % p for p in shape.poly) + " Z"
+    parts = ['<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">',
+             "  <title>Tamvesio</title>",
+             '  <defs><clipPath id="land"><path d="%s"/></clipPath></defs>' % path,
+             '  <g clip-path="url(#land)">']
+    for i in range(13):
+        colour = US_RED if i % 2 == 0 else WHITE
+        parts.append('    <rect x="0" y="%.2f" width="256" height="%.2f" fill="%s"/>'
+                     % (shape.top + i * shape.stripe, shape.stripe + 0.5, colour))
+    parts.append('    <rect x="0" y="0" width="%.2f" height="%.2f" fill="%s"/>'
+                 % (shape.left + shape.canton_w, shape.top + shape.canton_h, US_BLUE))
+    for points in shape.stars:
+        parts.append('    <polygon points="%s" fill="%s"/>'
+                     % (" ".join("%.2f,%.2f" % p for p in points), WHITE))
+    parts.append("  </g>")
+    parts.append('  <path d="%s" fill="none" stroke="%s" stroke-width="%.2f" stroke-linejoin="round"/>'
+                 % (path, OUTLINE, shape.outline))
+    parts.append("</svg>")
+    return "\n".join(parts) + "\n"
+
+
+def flag_us_at(scale):
+    """The flag of the United States in a square of 32 * scale, drawn as the 32x32 one is laid out."""
+    w, h = FLAG_W * scale, FLAG_H * scale
+    top = FLAG_TOP * scale
+    # the 32x32 flag's stripes: red ones two units high, white ones one
+    edges = [0]
+    for i in range(13):
+        edges.append(edges[-1] + (2 if i % 2 == 0 else 1) * scale)
+    canton_w, canton_h = 13 * scale, edges[7]
+    stars = []
+    for r in range(5):
+        for c in range(6 - r % 2):
+            stars.append(star((1.5 + 2 * c + r % 2) * scale, top + (1.5 + 2 * r) * scale, 0.9 * scale))
+
+    def colour_at(x, y):
+        if not (0 <= x < w and top <= y < top + h):
+            return None
+        v = y - top
+        if x < canton_w and v < canton_h:
+            return WHITE if any(inside(p, x, y) for p in stars) else US_BLUE
+        stripe = max(i for i in range(13) if edges[i] <= v)
+        return US_RED if stripe % 2 == 0 else WHITE
+    return render(32 * scale, 32 * scale, colour_at)
+
+
+def flag_uk_at(scale):
+    """The flag of the United Kingdom in a square of 32 * scale, drawn as the 32x32 one is laid out."""
+    w, h = FLAG_W * scale, FLAG_H * scale
+    top = FLAG_TOP * scale
+    diagonal = math.hypot(w, h)
+
+    def colour_at(x, y):
+        if not (0 <= x < w and top <= y < top + h):
+            return None
+        v = y - top
+        # St George's cross, red with a white edge
+        dx, dy = abs(x - w / 2), abs(v - h / 2)
+        if dx < 0.1 * h or dy < 0.1 * h:
+            return UK_RED
+        if dx < 0.15 * h or dy < 0.15 * h:
+            return WHITE
+        # the saltire: white, and red along one side of each diagonal, changing sides at the middle so
+        # that the arms turn round the centre
+        for d in ((x * h - v * w) / diagonal, (x * h + v * w - w * h) / diagonal):
+            red = -0.065 * h < d < 0 if v < h / 2 else 0 < d < 0.065 * h
+            if red:
+                return UK_RED
+            if abs(d) < 0.1 * h:
+                return WHITE
+        return UK_BLUE
+    return render(32 * scale, 32 * scale, colour_at)
+
+
+def write_rgba_png(img, path):
+    """8-bit RGBA PNG of a picture of RGBA tuples (None: transparent)."""
+    w, h = len(img[0]), len(img)
     raw = bytearray()
     for row in img:
-        raw += b"\0" + b"".join(rgba(c) for c in row)
-    w, h = len(img[0]), len(img)
+        raw += b"\0" + b"".join(bytes(c) if c else b"\0\0\0\0" for c in row)
 
     def chunk(kind, data):
         body = kind + data
@@ -398,16 +600,16 @@ def main():
     write_xpm(icon16, "icon_16_xpm", os.path.join(HERE, "icon-16.xpm"))
     write_xpm(draw_flag_us(), "flag_us_xpm", os.path.join(HERE, "flag-us.xpm"))
     write_xpm(draw_flag_uk(), "flag_uk_xpm", os.path.join(HERE, "flag-uk.xpm"))
+    write_rgba_png(flag_us_at(2), os.path.join(HERE, "flag-us@2x.png"))
+    write_rgba_png(flag_uk_at(2), os.path.join(HERE, "flag-uk@2x.png"))
     icons = os.path.join(HERE, "icons")
     write_png(icon16, os.path.join(icons, "16x16", "tamvesio.png"))
-    for n in (32, 48, 64, 128, 256):
-        write_png(scaled(icon32, n), os.path.join(icons, "%dx%d" % (n, n), "tamvesio.png"))
-
-
-def scaled(img, n):
-    """Nearest-neighbour resize of a square picture to n x n."""
-    size = len(img)
-    return [[img[y * size // n][x * size // n] for x in range(n)] for y in range(n)]
+    write_png(icon32, os.path.join(icons, "32x32", "tamvesio.png"))
+    for n in (48, 64, 128, 256):
+        write_rgba_png(draw_icon_smooth(n), os.path.join(icons, "%dx%d" % (n, n), "tamvesio.png"))
+    os.makedirs(os.path.join(icons, "scalable"), exist_ok=True)
+    with open(os.path.join(icons, "scalable", "tamvesio.svg"), "w", newline="\n") as f:
+        f.write(icon_svg())
 
 
 if __name__ == "__main__":

@@ -46,8 +46,10 @@ Form1::Form1(QuizState& state, ScreenFlow& flow) : Screen(flow, Frame::FixedSing
     m_text1->setMaxLength(3);
     m_text1->setText(QStringLiteral("20"));
     m_text1->setAccessibleName(m_label6->text());
-    m_picture1 = AddPicture("Picture1", {1320, 2520, 615, 495}, QString::fromLatin1(FlagUsPath));
-    m_picture2 = AddPicture("Picture2", {7920, 2520, 615, 495}, QString::fromLatin1(FlagUkPath));
+    m_picture1 = AddPicture("Picture1", {1320, 2520, 615, 495}, QString::fromLatin1(FlagUsPath),
+                            QString::fromLatin1(FlagUsDoublePath));
+    m_picture2 = AddPicture("Picture2", {7920, 2520, 615, 495}, QString::fromLatin1(FlagUkPath),
+                            QString::fromLatin1(FlagUkDoublePath));
     m_picture1->setAccessibleName(QStringLiteral("アメリカ合衆国の国旗"));
     m_picture2->setAccessibleName(QStringLiteral("イギリスの国旗"));
     m_command1 = AddButton("Command1", {4680, 4200, 1935, 495}, button, QStringLiteral("Let's begin !"));

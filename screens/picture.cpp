@@ -18,12 +18,23 @@ void Picture::setPixmap(const QPixmap& pixmap) {
     update();
 }
 
+void Picture::setDoubledPixmap(const QPixmap& doubled) {
+    m_doubled = doubled;
+    m_doubled.setDevicePixelRatio(2);
+    update();
+}
+
 QColor Picture::backgroundColor() const { return palette().color(QPalette::Button); }
 
 void Picture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), backgroundColor());
-    painter.drawPixmap(0, 0, m_pixmap);
+    if (devicePixelRatioF() > 1 && !m_doubled.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(0, 0, m_doubled);
+    } else {
+        painter.drawPixmap(0, 0, m_pixmap);
+    }
 }
 
 }  // namespace tamvesio

@@ -16,6 +16,11 @@ public:
     QPixmap pixmap() const { return m_pixmap; }
     void setPixmap(const QPixmap& pixmap);
 
+    // The same picture drawn at twice its size, shown instead of an enlargement where the screen has more
+    // than one device pixel to the pixel.
+    QPixmap doubledPixmap() const { return m_doubled; }
+    void setDoubledPixmap(const QPixmap& doubled);
+
     // The colour around and behind the picture: the palette's button colour, the colour window frames are
     // drawn in (on the desktop the windows were designed for, the frame colour and the window colour agree).
     QColor backgroundColor() const;
@@ -25,6 +30,7 @@ protected:
 
 private:
     QPixmap m_pixmap;
+    QPixmap m_doubled;
 };
 
 }  // namespace tamvesio

@@ -9,8 +9,15 @@ inline constexpr char Icon32Path[] = ":/icon-32.xpm";  // window icon, 32x32
 inline constexpr char Icon16Path[] = ":/icon-16.xpm";  // window icon, 16x16
 inline constexpr char FlagUsPath[] = ":/flag-us.xpm";  // title window, left of the title
 inline constexpr char FlagUkPath[] = ":/flag-uk.xpm";  // title window, right of the title
+// The flags drawn at twice their size, for screens of twice the pixel density.
+inline constexpr char FlagUsDoublePath[] = ":/flag-us@2x.png";
+inline constexpr char FlagUkDoublePath[] = ":/flag-uk@2x.png";
+// The window icon drawn at the larger sizes desktops and high-density captions ask for.
+inline constexpr const char* LargeIconPaths[] = {":/icons/48x48/tamvesio.png", ":/icons/64x64/tamvesio.png",
+                                                 ":/icons/128x128/tamvesio.png", ":/icons/256x256/tamvesio.png"};
 
-// The window icon in both of its sizes, so that the caption and the task bar each take the one they need.
+// The window icon in all of its sizes, so that the caption, the task bar and the window switcher each take
+// the one drawn for the size they show, at any scale.
 QIcon WindowIcon();
 
 }  // namespace tamvesio

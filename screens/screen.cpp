@@ -119,11 +119,12 @@ QPushButton* Screen::AddButton(const char* name, QRect twips, const QFont& font,
     return button;
 }
 
-Picture* Screen::AddPicture(const char* name, QRect twips, const QString& resourcePath) {
+Picture* Screen::AddPicture(const char* name, QRect twips, const QString& resourcePath, const QString& doubledPath) {
     auto* picture = new Picture(this);
     picture->setObjectName(QString::fromLatin1(name));
     picture->setGeometry(PlaceOf(twips));
     picture->setPixmap(QPixmap(resourcePath));
+    picture->setDoubledPixmap(QPixmap(doubledPath));
     return picture;
 }
 

@@ -72,7 +72,8 @@ protected:
     Label* AddLabel(const char* name, QRect twips, const QFont& font, const QString& text = {});
     TextBox* AddTextBox(const char* name, QRect twips, const QFont& font, const QString& text = {});
     QPushButton* AddButton(const char* name, QRect twips, const QFont& font, const QString& text);
-    Picture* AddPicture(const char* name, QRect twips, const QString& resourcePath);
+    // A picture from `resourcePath`, and from `doubledPath` its drawing at twice the size.
+    Picture* AddPicture(const char* name, QRect twips, const QString& resourcePath, const QString& doubledPath);
 
     // A place given in twips as pixels of this window.
     QRect PlaceOf(QRect twips) const;

@@ -18,6 +18,13 @@ private slots:
         QTest::addRow("window icon, small") << QString::fromLatin1(Icon16Path) << QSize(16, 16);
         QTest::addRow("flag of the United States") << QString::fromLatin1(FlagUsPath) << QSize(32, 32);
         QTest::addRow("flag of the United Kingdom") << QString::fromLatin1(FlagUkPath) << QSize(32, 32);
+        QTest::addRow("flag of the United States, doubled") << QString::fromLatin1(FlagUsDoublePath) << QSize(64, 64);
+        QTest::addRow("flag of the United Kingdom, doubled") << QString::fromLatin1(FlagUkDoublePath) << QSize(64, 64);
+        for (const char* path : LargeIconPaths) {
+            const int side =
+                QString::fromLatin1(path).section(QLatin1Char('/'), 2, 2).section(QLatin1Char('x'), 0, 0).toInt();
+            QTest::addRow("window icon, %d px", side) << QString::fromLatin1(path) << QSize(side, side);
+        }
     }
     void eachPictureLoads() {
         QFETCH(QString, path);
@@ -27,10 +34,11 @@ private slots:
         QCOMPARE(pixmap.size(), size);
     }
 
-    void windowIconCarriesBothSizes() {
+    void windowIconCarriesEverySize() {
         const QList<QSize> sizes = WindowIcon().availableSizes();
-        QVERIFY(sizes.contains(QSize(16, 16)));
-        QVERIFY(sizes.contains(QSize(32, 32)));
+        for (int side : {16, 32, 48, 64, 128, 256}) {
+            QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+        }
     }
 };
 
