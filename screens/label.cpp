@@ -10,6 +10,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <limits>
 
 #include "screens/accessibility.h"
 #include "screens/design_font.h"
@@ -57,28 +58,40 @@ void Label::changeEvent(QEvent* event) {
 
 namespace {
 
-// How far the letters of `line` reach above its baseline (up) and below it (down), in pixels.
+// How far the letters of `line` reach above its baseline (up) and below it (down), and where their ink
+// starts and ends across (glyphs may overhang their advances), in pixels.
 struct Ink {
     qreal up = 0;
     qreal down = 0;
+    qreal left = std::numeric_limits<qreal>::max();
+    qreal right = std::numeric_limits<qreal>::lowest();
 };
 
-Ink InkOf(const QTextLine& line) {
-    Ink ink;
-    const qreal baseline = line.y() + line.ascent();
-    for (const QGlyphRun& run : line.glyphRuns()) {
+// Calls `visit` with the box of every glyph of `runs` that carries ink, in layout coordinates.
+template <typename Visit>
+void ForEachInkBox(const QList<QGlyphRun>& runs, Visit visit) {
+    for (const QGlyphRun& run : runs) {
         const QRawFont rawFont = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
             const QRectF box = rawFont.boundingRect(glyphs[i]).translated(positions[i]);
-            if (box.isEmpty()) {
-                continue;  // a blank
+            if (!box.isEmpty()) {  // not a blank
+                visit(box);
             }
-            ink.up = std::max(ink.up, baseline - box.top());
-            ink.down = std::max(ink.down, box.bottom() - baseline);
         }
     }
+}
+
+Ink InkOf(const QTextLine& line) {
+    Ink ink;
+    const qreal baseline = line.y() + line.ascent();
+    ForEachInkBox(line.glyphRuns(), [&](const QRectF& box) {
+        ink.up = std::max(ink.up, baseline - box.top());
+        ink.down = std::max(ink.down, box.bottom() - baseline);
+        ink.left = std::min(ink.left, box.left());
+        ink.right = std::max(ink.right, box.right());
+    });
     return ink;
 }
 
@@ -128,30 +141,37 @@ void Label::LayOut(QTextLayout& layout, qreal width, qreal height, Lines lines) 
         layout.setFont(LayoutFont(scale));
         BreakLines(layout, width, height, lines);
     }
-    PlaceBaselines(layout, height);
+    PlaceBaselines(layout, width, height);
 }
 
 void Label::BreakLines(QTextLayout& layout, qreal width, qreal height, Lines lines) const {
     const qreal lineHeight = DesignLineHeight * DesignEm();
+    const qreal inset = Thickening(layout.font());
     layout.beginLayout();
     for (qreal top = 0; lines == Lines::All || top < height; top += lineHeight) {
         QTextLine line = layout.createLine();
         if (!line.isValid()) {
             break;
         }
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, top - line.ascent()));  // the baseline at the top for now
+        // Bold strokes reach out by the thickening on either side; the lines leave that much room.
+        line.setLineWidth(std::max<qreal>(0, width - 2 * inset));
+        line.setPosition(QPointF(inset, top - line.ascent()));  // the baseline at the top for now
     }
     layout.endLayout();
 }
 
-// Where the band of the `line`-th line ends: at the next line's top, except that the last line starting inside
-// the label may use the room down to its bottom edge.
+// True when the `line`-th line has its baseline inside the label at the design place: the design shows it.
+bool Label::ShownWhole(int line, qreal height) const {
+    return line * DesignLineHeight * DesignEm() + DesignAscent * DesignEm() <= height;
+}
+
+// Where the band of the `line`-th line ends: at the next line's top, except that the last line the design
+// shows whole has the room down to the label's bottom edge, more or less than a line as the label is drawn.
 qreal Label::BandBottom(const QTextLayout& layout, int line, qreal height) const {
     const qreal lineHeight = DesignLineHeight * DesignEm();
-    const qreal top = line * lineHeight;
-    const bool lastInside = top < height && (top + lineHeight >= height || line + 1 == layout.lineCount());
-    return lastInside ? std::max(top + lineHeight, height) : top + lineHeight;
+    const bool lastShown =
+        ShownWhole(line, height) && (line + 1 == layout.lineCount() || !ShownWhole(line + 1, height));
+    return lastShown ? height : (line + 1) * lineHeight;
 }
 
 // The share of the current size at which every line inside the label fits its band (at least 1 when it does).
@@ -159,7 +179,8 @@ qreal Label::FittingScale(const QTextLayout& layout, qreal height) const {
     const qreal lineHeight = DesignLineHeight * DesignEm();
     const qreal thickening = Thickening(layout.font());
     qreal scale = 1;
-    for (int i = 0; i < layout.lineCount() && i * lineHeight < height; ++i) {
+    // Lines the design itself would cut off are too much text, not too tall a face: they are left as they are.
+    for (int i = 0; i < layout.lineCount() && ShownWhole(i, height); ++i) {
         const Ink ink = InkOf(layout.lineAt(i));
         const qreal reach = ink.up + ink.down + 2 * thickening;
         const qreal band = BandBottom(layout, i, height) - i * lineHeight;
@@ -170,8 +191,9 @@ qreal Label::FittingScale(const QTextLayout& layout, qreal height) const {
     return scale;
 }
 
-// Each baseline at the design ascent below its line's top, moved only as far as keeps the letters in the band.
-void Label::PlaceBaselines(QTextLayout& layout, qreal height) const {
+// Each baseline at the design ascent below its line's top, moved only as far as keeps the letters in the band;
+// a line whose letters overhang an edge of the label moves in just as far, where it has the room.
+void Label::PlaceBaselines(QTextLayout& layout, qreal width, qreal height) const {
     const qreal lineHeight = DesignLineHeight * DesignEm();
     const qreal thickening = Thickening(layout.font());
     for (int i = 0; i < layout.lineCount(); ++i) {
@@ -181,7 +203,11 @@ void Label::PlaceBaselines(QTextLayout& layout, qreal height) const {
         const qreal highest = top + ink.up + thickening;
         const qreal lowest = BandBottom(layout, i, height) - ink.down - thickening;
         const qreal baseline = std::max(highest, std::min(top + DesignAscent * DesignEm(), lowest));
-        line.setPosition(QPointF(0, baseline - line.ascent()));
+        qreal shift = 0;
+        if (ink.left <= ink.right && ink.right - ink.left + 2 * thickening <= width) {
+            shift = std::max(thickening - ink.left, std::min(0.0, width - thickening - ink.right));
+        }
+        line.setPosition(QPointF(line.x() + shift, baseline - line.ascent()));
     }
 }
 
@@ -192,14 +218,25 @@ qreal Label::TextScale() const {
     return drawn.pointSizeF() > 0 ? drawn.pointSizeF() / font().pointSizeF() : qreal(drawn.pixelSize()) / DesignEm();
 }
 
+QRectF Label::InkRect() const {
+    QTextLayout layout(m_text, LayoutFont(1), this);
+    LayOut(layout, width(), height(), Lines::Shown);
+    const qreal thickening = Thickening(layout.font());
+    QRectF ink;
+    ForEachInkBox(layout.glyphRuns(),
+                  [&](const QRectF& box) { ink |= box.adjusted(-thickening, -thickening, thickening, thickening); });
+    return ink;
+}
+
 bool Label::TextFits() const {
     QTextLayout layout(m_text, LayoutFont(1), this);
     LayOut(layout, width(), height(), Lines::All);
     // Emboldening thickens each letter by half the pen on every side.
     const qreal thickening = 2 * Thickening(layout.font());
     for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        if (line.naturalTextWidth() + thickening > width() || line.y() + line.ascent() > height()) {
+        const Ink ink = InkOf(layout.lineAt(i));
+        const qreal inkWidth = ink.left <= ink.right ? ink.right - ink.left : 0;
+        if (inkWidth + thickening > width() || !ShownWhole(i, height())) {
             return false;
         }
     }

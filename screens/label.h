@@ -40,12 +40,17 @@ public:
     QColor textColor() const;
     void setTextColor(const QColor& color);
 
-    // True when the whole text shows inside the label: every line within its width and with its baseline
-    // above the bottom edge. A word too long for the width, or a line below the bottom, is cut off on screen.
+    // True when the whole text shows inside the label: the letters of every line within its width, and every
+    // baseline where the design puts it above the bottom edge. A word too long for the width, or a line below
+    // the bottom, is cut off on screen.
     bool TextFits() const;
 
     // The share of the design size the text is drawn at: 1 unless the installed face needs it smaller.
     qreal TextScale() const;
+
+    // Where the letters' ink falls as the label paints them, in its own coordinates; empty without text. Ink
+    // outside rect() is cut off on screen.
+    QRectF InkRect() const;
 
     // The pen width that thickens bold letters for `pixelSize`, roughly what FreeType adds when it emboldens.
     static qreal EmboldenWidth(qreal pixelSize);
@@ -62,7 +67,8 @@ private:
     void LayOut(QTextLayout& layout, qreal width, qreal height, Lines lines) const;
     void BreakLines(QTextLayout& layout, qreal width, qreal height, Lines lines) const;
     qreal FittingScale(const QTextLayout& layout, qreal height) const;
-    void PlaceBaselines(QTextLayout& layout, qreal height) const;
+    void PlaceBaselines(QTextLayout& layout, qreal width, qreal height) const;
+    bool ShownWhole(int line, qreal height) const;
     qreal BandBottom(const QTextLayout& layout, int line, qreal height) const;
 
     QString m_text;
