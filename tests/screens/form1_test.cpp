@@ -1,4 +1,5 @@
 // The title window: the slide-in, the reveal, the count box and the two buttons.
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -237,6 +238,32 @@ private slots:
         QTest::addRow("a full-width count") << "２０００"
                                             << "２００";
     }
+    void aScreenReaderReadsEveryControlInOrder() {
+        TitleFixture title;
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(title.form.data());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tamvesio"));
+        const QList<std::pair<QAccessible::Role, QString>> expected{
+            {QAccessible::StaticText, "T"},
+            {QAccessible::StaticText, "a"},
+            {QAccessible::StaticText, "m"},
+            {QAccessible::StaticText, "vesio"},
+            {QAccessible::StaticText, "presented by Halvorentine                   2000/4/25"},
+            {QAccessible::StaticText, "挑戦問題数"},
+            {QAccessible::EditableText, "挑戦問題数"},
+            {QAccessible::Graphic, "アメリカ合衆国の国旗"},
+            {QAccessible::Graphic, "イギリスの国旗"},
+            {QAccessible::Button, "Let's begin !"},
+            {QAccessible::Button, "Exit"},
+        };
+        QCOMPARE(window->childCount(), int(expected.size()));
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface* child = window->child(i);
+            QCOMPARE(child->role(), expected[i].first);
+            QCOMPARE(child->text(QAccessible::Name), expected[i].second);
+        }
+    }
+
     void countBoxHoldsTwentyAndAtMostThreeCharacters() {
         QFETCH(QString, typed);
         QFETCH(QString, kept);

@@ -73,6 +73,7 @@ struct Look {
     bool wrong = false;
     bool submit = false;
     QString bottomLine, promptText, leadIn, followOn, typed;
+    QString boxName, announced;  // what a screen reader hears of the answer box
     QWidget* focus = nullptr;
 };
 
@@ -87,6 +88,8 @@ Look LookAt(const QuizFixture& quiz) {
     look.leadIn = quiz.control<Label>("Label2")->text();
     look.followOn = quiz.control<Label>("Label3")->text();
     look.typed = quiz.control<QLineEdit>("Text1")->text();
+    look.boxName = quiz.control("Text1")->accessibleName();
+    look.announced = quiz.control("Text1")->accessibleDescription();
     look.focus = QApplication::focusWidget();
     return look;
 }
@@ -211,6 +214,9 @@ private slots:
         QCOMPARE(during.followOn, QStringLiteral("follow 7."));
         QCOMPARE(during.typed, typed);
         QCOMPARE(during.focus, box);
+        QCOMPARE(during.boxName, QStringLiteral("Lead 7 （　　） follow 7."));
+        // The verdict and the expected answer reach a screen reader together, on the box that keeps the focus.
+        QCOMPARE(during.announced, right ? QStringLiteral("正解") : QStringLiteral("不正解　") + bottomLine);
         QVERIFY2(pause >= 1.5 && pause <= 2.75, qPrintable(QStringLiteral("paused %1 s").arg(pause)));
 
         const Look after = LookAt(quiz);
@@ -219,6 +225,8 @@ private slots:
         QCOMPARE(after.typed, QString());
         QCOMPARE(after.promptText, QStringLiteral("練習問題 3（テスト）"));
         QCOMPARE(after.leadIn, QStringLiteral("Lead 3"));
+        QCOMPARE(after.boxName, QStringLiteral("Lead 3 （　　） follow 3."));
+        QCOMPARE(after.announced, QString());
         QCOMPARE(after.focus, box);
         QCOMPARE(int(quiz.state.AskedCount), 1);
         QCOMPARE(int(quiz.state.CorrectCount), right ? 1 : 0);

@@ -1,4 +1,5 @@
 // Labels lay their text out like the windows' designed labels and paint bold by thickening the outlines.
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QTest>
@@ -129,6 +130,17 @@ private slots:
         QVERIFY2(!secondLine.isEmpty(), "the date wraps to the second line");
         QVERIFY2(secondLine.left() <= 2, "the second line starts at the left, without the blanks");
         QVERIFY2(secondLine.right() < 100, "only the date stands on the second line");
+    }
+
+    void readsAsStaticTextNamedByItsText() {
+        Label label;
+        label.setText(QStringLiteral("挑戦問題数"));
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&label);
+        QVERIFY(read);
+        QCOMPARE(read->role(), QAccessible::StaticText);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("挑戦問題数"));
+        label.setText(QStringLiteral("正解は　Take care."));
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("正解は　Take care."));
     }
 
     void showsNoBackgroundOfItsOwnAndDrawsInItsColour() {
