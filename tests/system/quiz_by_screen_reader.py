@@ -111,8 +111,8 @@ def type_into(box, text):
 
 def dump(node, depth=0):
     states = [pyatspi.stateToString(s) for s in node.getState().getStates()]
-    lines = ["%s%s %r%s [%s]" % ("  " * depth, role(node), node.name,
-                                 " description=%r" % node.description if node.description else "",
+    lines = ["%s%s 「%s」%s [%s]" % ("  " * depth, role(node), node.name,
+                                 " description=「%s」" % node.description if node.description else "",
                                  " ".join(s for s in states if s in ("showing", "focused", "editable")))]
     for index in range(node.childCount):
         child = node.getChildAtIndex(index)
