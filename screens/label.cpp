@@ -14,6 +14,7 @@
 
 #include "screens/accessibility.h"
 #include "screens/design_font.h"
+#include "screens/font_substitutions.h"
 
 namespace tamvesio {
 
@@ -131,17 +132,55 @@ void Label::LayOut(QTextLayout& layout, qreal width, qreal height, Lines lines) 
     qreal scale = 1;
     layout.setFont(LayoutFont(scale));
     BreakLines(layout, width, height, lines);
+    // A stand-in face set wider than the design may also be narrowed, so far and no further, to the width.
+    const bool standIn = !KeepsTheDesignWidths(QFontInfo(layout.font()).family());
     // A smaller size may wrap differently, so the fit is measured again on the new lines.
-    for (int pass = 0; pass < 3; ++pass) {
-        const qreal needed = FittingScale(layout, height);
-        if (needed >= 1) {
+    for (int pass = 0; pass < 8; ++pass) {
+        qreal needed = FittingScale(layout, height);
+        bool tooWide = false;
+        if (standIn) {
+            needed = std::min(needed, WidthScale(layout, width));
+            tooWide = needed >= 1 && TextRunsOn(layout, height);
+        }
+        if (needed >= 1 && !tooWide) {
             break;
         }
-        scale *= needed * 0.999;
+        const qreal next = std::max(MinimumNarrowing, scale * (tooWide ? 0.97 : needed * 0.999));
+        if (next >= scale) {
+            break;  // a stand-in face that needs more than that shows what fits
+        }
+        scale = next;
         layout.setFont(LayoutFont(scale));
         BreakLines(layout, width, height, lines);
     }
     PlaceBaselines(layout, width, height);
+}
+
+// The share of the current size at which the widest line the design shows whole fits the width, at least 1
+// when they all do.
+qreal Label::WidthScale(const QTextLayout& layout, qreal width) const {
+    const qreal room = width - 2 * Thickening(layout.font());
+    qreal scale = 1;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const Ink ink = InkOf(layout.lineAt(i));
+        if (ink.left <= ink.right && ink.right - ink.left > room) {
+            scale = std::min(scale, room / (ink.right - ink.left));
+        }
+    }
+    return scale;
+}
+
+// True when the text goes on past the lines the design shows whole.
+bool Label::TextRunsOn(const QTextLayout& layout, qreal height) const {
+    const int count = layout.lineCount();
+    if (count == 0) {
+        return false;
+    }
+    if (!ShownWhole(count - 1, height)) {
+        return true;
+    }
+    const QTextLine last = layout.lineAt(count - 1);
+    return last.textStart() + last.textLength() < layout.text().size();
 }
 
 void Label::BreakLines(QTextLayout& layout, qreal width, qreal height, Lines lines) const {

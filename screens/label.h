@@ -21,7 +21,8 @@ namespace tamvesio {
 // Lines stand where the design faces would put them, whatever face is installed: one design line height apart,
 // each baseline at the design ascent below the line's top. A face whose letters reach further up or down than
 // the design line has room for (Noto CJK does, by a good deal) is drawn smaller, just enough for the text to
-// fit its lines, so no face cuts the text at the label's edges.
+// fit its lines, so no face cuts the text at the label's edges. A stand-in face that sets text wider than the
+// design faces (Noto CJK sets kana full width) is also narrowed to the label's width, down to 80 % at most.
 class Label final : public QWidget {
     Q_OBJECT
 
@@ -67,6 +68,11 @@ private:
     void LayOut(QTextLayout& layout, qreal width, qreal height, Lines lines) const;
     void BreakLines(QTextLayout& layout, qreal width, qreal height, Lines lines) const;
     qreal FittingScale(const QTextLayout& layout, qreal height) const;
+    qreal WidthScale(const QTextLayout& layout, qreal width) const;
+    bool TextRunsOn(const QTextLayout& layout, qreal height) const;
+
+    // How far a stand-in face may be narrowed to the label's width: a text that needs more is too long.
+    static constexpr qreal MinimumNarrowing = 0.8;
     void PlaceBaselines(QTextLayout& layout, qreal width, qreal height) const;
     bool ShownWhole(int line, qreal height) const;
     qreal BandBottom(const QTextLayout& layout, int line, qreal height) const;

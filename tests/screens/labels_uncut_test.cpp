@@ -144,7 +144,7 @@ private slots:
         QTest::addColumn<int>("planned");
         QTest::addColumn<int>("correct");
         QTest::addRow("15 of 20") << 20 << 15;
-        QTest::addRow("the widest of two digits: 99 of 99") << 99 << 99;
+        QTest::addRow("the widest: 999 of 999") << 999 << 999;
         QTest::addRow("nothing planned") << 0 << 0;
     }
     void resultsWindow() {
