@@ -204,44 +204,46 @@ bool Label::ShownWhole(int line, qreal height) const {
     return line * DesignLineHeight * DesignEm() + DesignAscent * DesignEm() <= height;
 }
 
-// Where the band of the `line`-th line ends: at the next line's top, except that the last line the design
-// shows whole has the room down to the label's bottom edge, more or less than a line as the label is drawn.
-qreal Label::BandBottom(const QTextLayout& layout, int line, qreal height) const {
-    const qreal lineHeight = DesignLineHeight * DesignEm();
-    const bool lastShown =
-        ShownWhole(line, height) && (line + 1 == layout.lineCount() || !ShownWhole(line + 1, height));
-    return lastShown ? height : (line + 1) * lineHeight;
-}
-
-// The share of the current size at which every line inside the label fits its band (at least 1 when it does).
-qreal Label::FittingScale(const QTextLayout& layout, qreal height) const {
-    const qreal lineHeight = DesignLineHeight * DesignEm();
-    const qreal thickening = Thickening(layout.font());
-    qreal scale = 1;
-    // Lines the design itself would cut off are too much text, not too tall a face: they are left as they are.
-    for (int i = 0; i < layout.lineCount() && ShownWhole(i, height); ++i) {
-        const Ink ink = InkOf(layout.lineAt(i));
-        const qreal reach = ink.up + ink.down + 2 * thickening;
-        const qreal band = BandBottom(layout, i, height) - i * lineHeight;
-        if (reach > band) {
-            scale = std::min(scale, band / reach);
-        }
+// How many lines, from the first, the design shows whole.
+int Label::ShownLines(const QTextLayout& layout, qreal height) const {
+    int shown = 0;
+    while (shown < layout.lineCount() && ShownWhole(shown, height)) {
+        ++shown;
     }
-    return scale;
+    return shown;
 }
 
-// Each baseline at the design ascent below its line's top, moved only as far as keeps the letters in the band;
-// a line whose letters overhang an edge of the label moves in just as far, where it has the room.
+// The share of the current size at which the lines the design shows whole keep their letters inside the
+// label, from the top of the first line's letters to the bottom of the last one's (at least 1 when they do).
+// Lines the design itself would cut off are too much text, not too tall a face: they are left as they are.
+qreal Label::FittingScale(const QTextLayout& layout, qreal height) const {
+    const int shown = ShownLines(layout, height);
+    if (shown == 0) {
+        return 1;
+    }
+    const qreal room = height - (shown - 1) * DesignLineHeight * DesignEm();
+    const qreal reach =
+        InkOf(layout.lineAt(0)).up + InkOf(layout.lineAt(shown - 1)).down + 2 * Thickening(layout.font());
+    return reach > room ? room / reach : 1;
+}
+
+// Each baseline at the design ascent below its line's top; the first line moves down and the last one shown
+// whole moves up only as far as keeps their letters inside the label, and a line whose letters overhang the
+// left or right edge moves in just as far, where it has the room.
 void Label::PlaceBaselines(QTextLayout& layout, qreal width, qreal height) const {
     const qreal lineHeight = DesignLineHeight * DesignEm();
     const qreal thickening = Thickening(layout.font());
+    const int shown = ShownLines(layout, height);
     for (int i = 0; i < layout.lineCount(); ++i) {
         QTextLine line = layout.lineAt(i);
         const Ink ink = InkOf(line);
-        const qreal top = i * lineHeight;
-        const qreal highest = top + ink.up + thickening;
-        const qreal lowest = BandBottom(layout, i, height) - ink.down - thickening;
-        const qreal baseline = std::max(highest, std::min(top + DesignAscent * DesignEm(), lowest));
+        qreal baseline = i * lineHeight + DesignAscent * DesignEm();
+        if (i == shown - 1) {
+            baseline = std::min(baseline, height - ink.down - thickening);
+        }
+        if (i == 0) {
+            baseline = std::max(baseline, ink.up + thickening);
+        }
         qreal shift = 0;
         if (ink.left <= ink.right && ink.right - ink.left + 2 * thickening <= width) {
             shift = std::max(thickening - ink.left, std::min(0.0, width - thickening - ink.right));

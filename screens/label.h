@@ -75,7 +75,7 @@ private:
     static constexpr qreal MinimumNarrowing = 0.8;
     void PlaceBaselines(QTextLayout& layout, qreal width, qreal height) const;
     bool ShownWhole(int line, qreal height) const;
-    qreal BandBottom(const QTextLayout& layout, int line, qreal height) const;
+    int ShownLines(const QTextLayout& layout, qreal height) const;
 
     QString m_text;
     Qt::Alignment m_alignment = Qt::AlignLeft;

@@ -53,6 +53,9 @@ void ExpectUncut(Label& label, const QString& where) {
              qPrintable(what + QStringLiteral(": the question-set check finds it too big (ink %1 x %2)")
                                    .arg(label.InkRect().width())
                                    .arg(label.InkRect().height())));
+    if (label.TextScale() < 0.999) {
+        qInfo("%s: drawn at %.0f %% of its size", qPrintable(what), label.TextScale() * 100);
+    }
     const QRectF ink = label.InkRect();
     // Glyphs stand at positions of 1/64 px, so the ink may come that close to an edge from either side.
     QVERIFY2(QRectF(label.rect()).adjusted(-1 / 32.0, -1 / 32.0, 1 / 32.0, 1 / 32.0).contains(ink),
