@@ -1,5 +1,6 @@
 #include "screens/form1.h"
 
+#include <QPointer>
 #include <array>
 #include <chrono>
 #include <thread>
@@ -7,6 +8,7 @@
 
 #include "core/scoring.h"
 #include "screens/design_font.h"
+#include "screens/pending_input.h"
 #include "screens/resources.h"
 #include "screens/twips.h"
 
@@ -72,6 +74,13 @@ Form1::Form1(QuizState& state, ScreenFlow& flow) : Screen(flow, Frame::FixedSing
 
 void Form1::Activate() {
     SlideIn();
+    // Clicks and keys given during the slide found nothing to act on; the close control still counts, and may
+    // have ended the window here.
+    const QPointer<Form1> self = this;
+    DeliverPendingEventsDroppingInput(*this);
+    if (self.isNull() || !isVisible()) {
+        return;
+    }
     Reveal();
 }
 

@@ -13,7 +13,8 @@ namespace tamvesio {
 
 // The title window. When it opens, the first three letters of the title slide in from beyond its right edge,
 // one after another; then the rest of the title, the credit line, the two flags, the question-count box and
-// the two buttons appear. "Let's begin !" starts a quiz with the typed count; "Exit" ends the program.
+// the two buttons appear. Clicks and keys given while the letters slide are dropped: there is nothing yet to
+// take them. "Let's begin !" starts a quiz with the typed count; "Exit" ends the program.
 class Form1 final : public Screen {
     Q_OBJECT
 
