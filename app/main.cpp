@@ -1,11 +1,13 @@
 // Tamvesio: a drill of everyday English expressions for Japanese-speaking learners.
 #include "app/application.h"
+#include "app/platform_choice.h"
 #include "app/shell.h"
 #include "screens/design_font.h"
 #include "screens/font_substitutions.h"
 #include "screens/resources.h"
 
 int main(int argc, char* argv[]) {
+    tamvesio::ChoosePlatform();
     tamvesio::Application application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tamvesio.Tamvesio"));
     tamvesio::InstallFontSubstitutions();
