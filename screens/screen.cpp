@@ -6,6 +6,7 @@
 
 #include "screens/accessibility.h"
 #include "screens/label.h"
+#include "screens/maximise_refusal.h"
 #include "screens/picture.h"
 #include "screens/resources.h"
 #include "screens/text_box.h"
@@ -26,7 +27,7 @@ Qt::WindowFlags FlagsFor(Screen::Frame frame) {
 }  // namespace
 
 Screen::Screen(ScreenFlow& flow, Frame frame, int clientWidthTwips, int clientHeightTwips)
-    : QWidget(nullptr, FlagsFor(frame)), m_flow(flow) {
+    : QWidget(nullptr, FlagsFor(frame)), m_flow(flow), m_frame(frame) {
     InstallAccessibleInterfaces();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromLatin1(ProductTitle));
@@ -43,6 +44,7 @@ Screen::Screen(ScreenFlow& flow, Frame frame, int clientWidthTwips, int clientHe
 void Screen::Open() {
     move(screen()->availableGeometry().center() - rect().center());
     show();
+    MaximiseRefusal::Watch(*this, m_frame == Frame::FixedSingle ? size() : QSize());
     raise();
     activateWindow();
 }

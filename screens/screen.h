@@ -83,6 +83,7 @@ private:
     void StackWithTheLabels(Label* label);
 
     ScreenFlow& m_flow;
+    Frame m_frame;
     bool m_activationQueued = false;
 };
 
