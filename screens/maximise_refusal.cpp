@@ -44,10 +44,12 @@ bool MaximiseRefusal::eventFilter(QObject* watched, QEvent* event) {
                 m_window.showNormal();
             }
         });
-    } else if (event->type() == QEvent::Resize && m_sizeLifted && !Enlarged(m_window.windowState()) &&
-               m_window.size() == m_fixedSize) {
-        m_sizeLifted = false;
-        m_window.setFixedSize(m_fixedSize);
+    } else if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize) {
+        // Back in the normal state and at its own size, whichever of the two the window system reports last.
+        if (m_sizeLifted && !Enlarged(m_window.windowState()) && m_window.size() == m_fixedSize) {
+            m_sizeLifted = false;
+            m_window.setFixedSize(m_fixedSize);
+        }
     }
     return false;
 }
