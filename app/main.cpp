@@ -18,5 +18,7 @@ int main(int argc, char* argv[]) {
 
     tamvesio::Shell shell;
     shell.OpenTitle();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    tamvesio::EndNowWhereTeardownCanHang(status);
+    return status;
 }

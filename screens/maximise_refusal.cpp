@@ -8,8 +8,6 @@ namespace tamvesio {
 
 namespace {
 
-constexpr int RestoreDelayMilliseconds = 200;
-
 bool Enlarged(Qt::WindowStates states) { return (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0; }
 
 }  // namespace
@@ -37,9 +35,8 @@ bool MaximiseRefusal::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (event->type() == QEvent::WindowStateChange && Enlarged(m_window.windowState())) {
-        // Put back a moment later, from the event loop. Put back at once, while the window system was still
-        // showing the enlarged window, Qt 6.4's Wayland client was seen to hang when the program later ended.
-        QTimer::singleShot(RestoreDelayMilliseconds, this, [this] {
+        // Put back from the event loop, once the window system has finished with this change.
+        QTimer::singleShot(0, this, [this] {
             if (Enlarged(m_window.windowState())) {
                 m_window.showNormal();
             }

@@ -7,7 +7,7 @@
 namespace tamvesio {
 
 // No window of ours is maximised: where the window system maximises one anyway (Qt's own frames on Wayland offer
-// maximise on every window), it is put back to its normal size a moment later.
+// maximise on every window), it is put back to its normal size at once.
 //
 // A fixed-size window needs more on Wayland: a client that acknowledges the maximised state must then show the
 // size the compositor gave, or the compositor ends the connection, and with it the program. So the moment a

@@ -177,21 +177,14 @@ if [ "$(pixels_in_image "$work/output.png" 1280x1024+0+0 "#FF0000")" -ne 0 ]; th
     shoot native-after-close
     fail "the close control did not close the title natively on Wayland"
 fi
-# ... and ends the program. Qt 6.4's Wayland client may hang in its own teardown after a window has been
-# maximised and put back (its event threads wait for each other); that is noted, not held against the program.
+# ... and ends the program.
 for _ in $(seq 200); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.05
 done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "NOTE: natively on Wayland, the program was still ending 10 s after its window closed (Qt's Wayland" \
-        "client hanging in its teardown after the maximise); stopped"
-    kill -9 "$pid"
-    wait "$pid" 2>/dev/null || true
-else
-    status=0
-    wait "$pid" || status=$?
-    [ "$status" -eq 0 ] || fail "the close control ended the program with status $status natively: $(cat "$work/native.log")"
-    echo "natively on Wayland: the close control ends the program with status 0"
-fi
+kill -0 "$pid" 2>/dev/null && fail "the program was still running 10 s after its window closed natively on Wayland"
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || fail "the close control ended the program with status $status natively: $(cat "$work/native.log")"
+echo "natively on Wayland: the close control ends the program with status 0"
 echo "screenshots in $shots"
