@@ -140,6 +140,10 @@ void CheckReader(std::string_view bytes, const Reading& reading) {
             case ErrorCode::BadFileFormat:
                 TAMVESIO_FUZZ_CHECK(Holds(bytes, '\0'), "only a NUL byte makes a bad file");
                 break;
+            case ErrorCode::FieldTooLong:
+                TAMVESIO_FUZZ_CHECK(bytes.size() - start > static_cast<std::size_t>(FieldReader::MaxFieldBytes),
+                                    "only a field of more bytes than the limit is too long");
+                break;
             default:
                 TAMVESIO_FUZZ_CHECK(false, "no other error can come from bytes in memory");
         }
@@ -153,6 +157,13 @@ void CheckReader(std::string_view bytes, const Reading& reading) {
     const Reading byteByByte = ReadFields(bytes, 1, RecordFields);
     TAMVESIO_FUZZ_CHECK(byteByByte == reading, "the reading does not depend on how the stream is buffered");
 
+    // Quotes add two bytes to a field, which may take it past the limit.
+    const bool roomForQuotes = std::all_of(reading.fields.begin(), reading.fields.end(), [](const std::string& field) {
+        return field.size() + 2 <= static_cast<std::size_t>(FieldReader::MaxFieldBytes);
+    });
+    if (!roomForQuotes) {
+        return;
+    }
     const std::string written = WriteFields(reading.fields);
     const Reading again = ReadFields(written, written.size(), static_cast<int>(reading.fields.size()));
     TAMVESIO_FUZZ_CHECK(!again.error && again.fields == reading.fields, "fields written back read the same");

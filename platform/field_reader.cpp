@@ -23,12 +23,22 @@ std::string Named(const std::string& sourceName) { return "ファイル「" + so
         Named(sourceName) + "を " + std::to_string(line) + " 行目まで読んだところで、読み取りに失敗しました。", line);
 }
 
+[[noreturn]] void ThrowTooLong(const std::string& sourceName, int field, int line) {
+    throw RunTimeError(ErrorCode::FieldTooLong,
+                       Named(sourceName) + "の " + std::to_string(line) + " 行目から始まる " + std::to_string(field) +
+                           " 番目の項目が長すぎます（" + std::to_string(FieldReader::MaxFieldBytes) +
+                           " バイトまで）。引用符「\"」の閉じ忘れや区切りのコンマの抜けがないか確かめてください。",
+                       line);
+}
+
 }  // namespace
 
 FieldReader::FieldReader(std::istream& input, std::string sourceName)
     : m_input(input), m_sourceName(std::move(sourceName)) {}
 
 std::string FieldReader::ReadField() {
+    m_fieldBytes = 0;
+    m_startLine = m_line;
     SkipBlanks();
     if (m_afterComma) {
         m_afterComma = false;
@@ -36,6 +46,7 @@ std::string FieldReader::ReadField() {
         if (IsLineEnd(c)) {
             Get();
             EndLine(c);
+            m_startLine = m_line;
             SkipBlanks();
         }
     }
@@ -51,6 +62,7 @@ std::string FieldReader::ReadField() {
     std::string field;
     if (Peek() == '"') {
         Get();
+        CountFieldByte();
         ReadQuoted(field);
         ReadToDelimiter(nullptr);  // whatever stands between the closing quote and the delimiter
     } else {
@@ -104,9 +116,16 @@ int FieldReader::Peek() {
     return c == EndOfFileMark ? End : static_cast<int>(c);
 }
 
+void FieldReader::CountFieldByte() {
+    if (++m_fieldBytes > MaxFieldBytes) {
+        ThrowTooLong(m_sourceName, m_fieldsRead + 1, m_startLine);
+    }
+}
+
 void FieldReader::SkipBlanks() {
     while (IsBlank(Peek())) {
         Get();
+        CountFieldByte();
     }
 }
 
@@ -131,6 +150,7 @@ void FieldReader::ReadToDelimiter(std::string* keep) {
             EndLine(c);
             return;
         }
+        CountFieldByte();
         if (keep != nullptr) {
             keep->push_back(static_cast<char>(c));
         }
@@ -147,6 +167,7 @@ void FieldReader::ReadQuoted(std::string& field) {
                                    " 行目で始まる引用符「\"」が閉じられないまま、ファイルが終わっています。",
                                openLine);
         }
+        CountFieldByte();
         if (c == '"') {
             return;
         }
@@ -157,6 +178,7 @@ void FieldReader::ReadQuoted(std::string& field) {
             ++m_line;
             if (Peek() == '\n') {
                 field.push_back(static_cast<char>(Get()));
+                CountFieldByte();
             }
         }
     }

@@ -14,6 +14,7 @@ enum class ErrorCode {
     UnterminatedQuote,  // a quoted field never closes
     BadFileFormat,      // bytes no text file of ours holds (NUL bytes: a UTF-16 file)
     Overflow,           // a number outside the range of its type
+    FieldTooLong,       // a field runs on past the reader's limit
 };
 
 // The one error type of the runtime layer and the quiz core. The message is Japanese, written for a learner

@@ -298,34 +298,45 @@ void PrintTo(const HugeCase& huge, std::ostream* out) { *out << huge.name; }
 
 class HugeQuestionFile : public ::testing::TestWithParam<HugeCase> {};
 
+// Writes `head`, then `repeated` until the file passes 50 MB, to question/7.txt.
+std::string WriteHugeQuestionFile(const std::string& head, const std::string& repeated) {
+    const std::string path = QuestionFilePath(7);
+    fs::create_directory("question");
+    std::ofstream file(path, std::ios::binary);
+    file << head;
+    std::string block;
+    while (block.size() < (1u << 20)) {
+        block += repeated;
+    }
+    for (std::size_t written = 0; written < FiftyMegabytes; written += block.size()) {
+        file << block;
+    }
+    EXPECT_TRUE(file.good());
+    return path;
+}
+
+// How many bytes of the file at `path` parsing it pulls, buffering included.
+std::size_t BytesPulledByParsing(const std::string& path, QuestionRecord& record) {
+    CountingFileBuffer counting(path);
+    EXPECT_TRUE(counting.IsOpen());
+    std::istream input(&counting);
+    record = ParseQuestion(input, path);
+    return counting.Pulled();
+}
+
 TEST_P(HugeQuestionFile, ReadsTheRecordAndTakesOnlyAShortPrefix) {
     const HugeCase& huge = GetParam();
     InScratchDirectory directory(huge.name);
-    const std::string path = QuestionFilePath(7);
-    fs::create_directory("question");
-    {
-        std::ofstream file(path, std::ios::binary);
-        file << huge.record;
-        std::string block;
-        while (block.size() < (1u << 20)) {
-            block += huge.repeated;
-        }
-        for (std::size_t written = 0; written < FiftyMegabytes; written += block.size()) {
-            file << block;
-        }
-        ASSERT_TRUE(file.good());
-    }
+    const std::string path = WriteHugeQuestionFile(huge.record, huge.repeated);
     ASSERT_GT(fs::file_size(path), FiftyMegabytes);
 
     QuizState state;
     state.QuestionPath = path;
     ExpectFields(TakeCare, ReadQuestion(state));
 
-    CountingFileBuffer counting(path);
-    ASSERT_TRUE(counting.IsOpen());
-    std::istream input(&counting);
-    ExpectFields(TakeCare, ParseQuestion(input, path));
-    EXPECT_LT(counting.Pulled(), std::size_t{1} << 20) << "the parser read on far past the record";
+    QuestionRecord record;
+    EXPECT_LT(BytesPulledByParsing(path, record), std::size_t{1} << 20) << "the parser read on far past the record";
+    ExpectFields(TakeCare, record);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HugeQuestionFile,
@@ -333,6 +344,32 @@ INSTANTIATE_TEST_SUITE_P(Files, HugeQuestionFile,
                                                     "8,\"more\",\"lines\",\"that\",\"are\",\"never read\"\r\n"},
                                            HugeCase{"RecordThenFiftyMegabytesOnTheSameLine", TakeCareRecord + ",",
                                                     "never read "}),
+                         [](const ::testing::TestParamInfo<HugeCase>& info) { return info.param.name; });
+
+// A field that never ends, or ends only after megabytes, is refused once it passes the reader's limit; the
+// file is not read on to its end.
+class EndlessField : public ::testing::TestWithParam<HugeCase> {};
+
+TEST_P(EndlessField, IsRefusedAfterAShortPrefix) {
+    const HugeCase& huge = GetParam();
+    InScratchDirectory directory(huge.name);
+    const std::string path = WriteHugeQuestionFile(huge.record, huge.repeated);
+    try {
+        QuestionRecord record;
+        const std::size_t pulled = BytesPulledByParsing(path, record);
+        ADD_FAILURE() << "read a record from a field without end, pulling " << pulled << " bytes";
+    } catch (const RunTimeError& error) {
+        ExpectRefusal(Refusal(ErrorCode::FieldTooLong).AtLine(1).Mentioning("2 番目の項目"), error, path);
+    }
+    CountingFileBuffer counting(path);
+    std::istream input(&counting);
+    EXPECT_THROW(ParseQuestion(input, path), RunTimeError);
+    EXPECT_LT(counting.Pulled(), std::size_t{64} << 10) << "the parser read on far past the limit";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EndlessField,
+                         ::testing::Values(HugeCase{"UnclosedQuoteThenFiftyMegabytes", "1,\"", "never closed "},
+                                           HugeCase{"PromptOfFiftyMegabytesWithoutABlank", "1,", "x"}),
                          [](const ::testing::TestParamInfo<HugeCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST(ParseQuestion, NamesTheFileWhenFieldOneOverflows) {
 }
 
 TEST(ParseQuestion, QuotesARunawayQuestionNumberOnlyInPart) {
-    std::istringstream bytes(std::string(100000, '9') + ",p,l,f,a,s");
+    std::istringstream bytes(std::string(1000, '9') + ",p,l,f,a,s");
     try {
         ParseQuestion(bytes, "question/9.txt");
         FAIL() << "an overflowing question number was accepted";

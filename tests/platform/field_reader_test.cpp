@@ -294,16 +294,16 @@ TEST(FieldReaderPositionTest, StopsRightAfterTheDelimiterOfTheLastFieldRead) {
     }
 }
 
-// An endless stream: the six fields, then bytes without end, handed out one at a time and counted.
+// An endless stream: `head`, then `filler` without end, handed out one byte at a time and counted.
 class EndlessBuffer final : public std::streambuf {
 public:
-    explicit EndlessBuffer(std::string head) : m_head(std::move(head)) {}
+    explicit EndlessBuffer(std::string head, char filler = 'x') : m_head(std::move(head)), m_filler(filler) {}
 
     std::size_t Served() const { return m_served; }
 
 protected:
     int_type underflow() override {
-        m_byte = m_served < m_head.size() ? m_head[m_served] : 'x';
+        m_byte = m_served < m_head.size() ? m_head[m_served] : m_filler;
         ++m_served;
         setg(&m_byte, &m_byte, &m_byte + 1);
         return traits_type::to_int_type(m_byte);
@@ -311,6 +311,7 @@ protected:
 
 private:
     std::string m_head;
+    char m_filler;
     std::size_t m_served = 0;
     char m_byte = 0;
 };
@@ -338,10 +339,49 @@ TEST(FieldReaderPositionTest, AHugeFileAfterTheSixthFieldIsNeverRead) {
     EXPECT_EQ(input.tellg(), std::streampos(12));
 }
 
-TEST(FieldReaderTest, ALongFieldIsReadWhole) {
-    const std::string field(1'000'000, 'y');
-    EXPECT_EQ(ReadFields(field + ",z", 2), (Fields{field, "z"}));
-    EXPECT_EQ(ReadFields("\"" + field + "\"", 1), (Fields{field}));
+constexpr int Limit = FieldReader::MaxFieldBytes;
+
+TEST(FieldReaderLimitTest, AFieldOfTheLongestLengthIsReadWhole) {
+    const std::string longest(Limit, 'y');
+    EXPECT_EQ(ReadFields(longest + ",z", 2), (Fields{longest, "z"}));
+    EXPECT_EQ(ReadFields("\"" + std::string(Limit - 2, 'y') + "\",z", 2), (Fields{std::string(Limit - 2, 'y'), "z"}));
+    EXPECT_EQ(ReadFields(std::string(Limit - 1, ' ') + "y", 1), (Fields{"y"}));
+}
+
+// Every byte a field takes counts: its text, its quotes, the blanks before it and the rest after its quote.
+TEST(FieldReaderLimitTest, OneByteMoreIsRefusedNamingTheFileTheLineAndTheField) {
+    struct LimitCase {
+        const char* name;
+        std::string bytes;  // the too-long field is the second, on line 2
+    };
+    const std::vector<LimitCase> cases = {
+        {"unquoted", "1,\r\n" + std::string(Limit + 1, 'y') + ",z"},
+        {"quoted", "1,\r\n\"" + std::string(Limit - 1, 'y') + "\",z"},
+        {"quoted with line ends", "1,\r\n\"" + std::string(Limit / 2, '\n') + std::string(Limit / 2, 'y') + "\""},
+        {"blanks in front", "1,\r\n" + std::string(Limit, ' ') + "y"},
+        {"rest after the quote", "1,\r\n\"y\"" + std::string(Limit, 'q') + ",z"},
+        {"unclosed quote", "1,\r\n\"" + std::string(Limit, 'y')},
+    };
+    for (const LimitCase& c : cases) {
+        const RunTimeError error = ErrorOf(c.bytes, "question/7.txt");
+        EXPECT_EQ(error.code(), ErrorCode::FieldTooLong) << c.name << ": " << error.what();
+        EXPECT_EQ(error.line(), 2) << c.name;
+        EXPECT_TRUE(Contains(error.what(), "ファイル「question/7.txt」の 2 行目から始まる 2 番目の項目が長すぎます（" +
+                                               std::to_string(Limit) + " バイトまで）"))
+            << c.name << ": " << error.what();
+    }
+}
+
+// An unclosed quote or a field without a delimiter is given up on after the limit, however much follows.
+TEST(FieldReaderLimitTest, StopsOneByteAfterTheLimitOfAnEndlessField) {
+    for (const std::string& head : {std::string("1,\""), std::string("1,"), std::string("1,\"y\"")}) {
+        EndlessBuffer buffer(head, head == "1," ? ' ' : 'y');
+        std::istream input(&buffer);
+        FieldReader reader(input, "endless.txt");
+        reader.ReadField();
+        EXPECT_THROW(reader.ReadField(), RunTimeError);
+        EXPECT_EQ(buffer.Served(), static_cast<std::size_t>(2 + Limit + 1)) << head;
+    }
 }
 
 }  // namespace
