@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <string>
+#include <system_error>
 
 #include "platform/cp932.h"
 #include "platform/field_reader.h"
@@ -27,7 +29,33 @@ void PickQuestionFile(QuizState& state, const Clock& clock, RandomSource& random
     state.QuestionPath = QuestionFilePath(RoundToInt16(WholePart(draw) + 1));
 }
 
+namespace {
+
+// Started from the wrong folder, the program finds no "question" at all: say where it looked, and how to start
+// it so that it finds its questions.
+void RefuseMissingQuestionFolder(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (folder.empty() || std::filesystem::status(folder, error).type() != std::filesystem::file_type::not_found) {
+        return;  // there, or not there for another reason that opening the file will name
+    }
+    const std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+    std::string installed;
+#ifdef TAMVESIO_DATA_DIR
+    installed = std::string("（インストールした問題なら ") + TAMVESIO_DATA_DIR + "）";
+#endif
+    throw RunTimeError(ErrorCode::FileNotFound,
+                       "ファイル「" + path + "」を読もうとしましたが、フォルダー「" +
+                           (error ? folder : absolute).string() +
+                           "」が見つかりません。問題は、起動したときの作業フォルダーの中の「question」フォルダー"
+                           "から読みます。メニューから起動するか、「question」フォルダーのあるフォルダー" +
+                           installed + "に移ってから起動してください。");
+}
+
+}  // namespace
+
 QuestionRecord ReadQuestion(const QuizState& state) {
+    RefuseMissingQuestionFolder(state.QuestionPath);
     std::ifstream file = OpenForInput(state.QuestionPath);
     return ParseQuestion(file, state.QuestionPath);
 }

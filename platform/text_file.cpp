@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -7,8 +8,51 @@
 
 namespace tamvesio {
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// Why the system would not give us the file, in the learner's words; `error` is what the system answered.
+std::string Reason(const std::error_code& error) {
+    const std::error_condition condition = error.default_error_condition();
+    if (condition == std::errc::permission_denied || condition == std::errc::operation_not_permitted) {
+        return "読み取りの権限がありません。ファイルと、そこまでのフォルダーの権限を確かめてください。";
+    }
+    if (condition == std::errc::too_many_symbolic_link_levels) {
+        return "シンボリックリンクがループしています（たどると元のリンクに戻ってきます）。";
+    }
+    if (condition == std::errc::not_a_directory) {
+        return "途中の名前がフォルダーではなくファイルです。";
+    }
+    if (condition == std::errc::filename_too_long) {
+        return "名前が長すぎます。";
+    }
+    if (condition == std::errc::too_many_files_open || condition == std::errc::too_many_files_open_in_system) {
+        return "開いているファイルが多すぎます。";
+    }
+    return "システムの答え: " + error.message() + "（エラー番号 " + std::to_string(error.value()) + "）";
+}
+
+// What stands at the path instead of a file.
+std::string KindOf(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::directory:
+            return "フォルダー";
+        case fs::file_type::fifo:
+            return "名前付きパイプ";
+        case fs::file_type::socket:
+            return "ソケット";
+        case fs::file_type::character:
+        case fs::file_type::block:
+            return "デバイス";
+        default:
+            return "通常のファイルではないもの";
+    }
+}
+
+}  // namespace
+
 std::ifstream OpenForInput(const std::string& path) {
-    namespace fs = std::filesystem;
     const std::string named = "ファイル「" + path + "」";
 
     std::error_code error;
@@ -17,25 +61,28 @@ std::ifstream OpenForInput(const std::string& path) {
         case fs::file_type::regular:
             break;
         case fs::file_type::not_found:
+            if (error.default_error_condition() == std::errc::not_a_directory) {
+                throw RunTimeError(ErrorCode::FileNotFound, named + "が見つかりません。" + Reason(error));
+            }
             throw RunTimeError(ErrorCode::FileNotFound, named + "が見つかりません。");
         case fs::file_type::none:
-            // The status itself could not be read, most often for want of permission on a folder on the way.
-            throw RunTimeError(
-                ErrorCode::CannotRead,
-                named + "を開けません。ファイルとそのフォルダーに読み取りの権限があるか確かめてください。");
-        case fs::file_type::directory:
-            throw RunTimeError(ErrorCode::NotARegularFile,
-                               named + "を開けません。その名前で置かれているのはフォルダーです。");
+        case fs::file_type::unknown:
+            // The status itself could not be read: a loop of links, a folder on the way that may not be entered.
+            throw RunTimeError(ErrorCode::CannotRead, named + "を開けません。" + Reason(error));
         default:
+            // Never opened: a pipe or a device could keep the read waiting for ever.
             throw RunTimeError(ErrorCode::NotARegularFile,
-                               named + "を開けません。その名前で置かれているのは通常のファイルではありません。");
+                               named + "を開けません。その名前で置かれているのは" + KindOf(status.type()) + "です。");
     }
 
     // Binary: the bytes as they are; the field reader itself knows CRLF, LF and CR.
+    errno = 0;
     std::ifstream file(fs::path(path), std::ios::in | std::ios::binary);
     if (!file.is_open()) {
+        // The stream keeps no error of its own; the C library's, left by the failed open, says why.
+        const int cause = errno != 0 ? errno : EIO;
         throw RunTimeError(ErrorCode::CannotRead,
-                           named + "を開けません。ファイルに読み取りの権限があるか確かめてください。");
+                           named + "を開けません。" + Reason(std::error_code(cause, std::generic_category())));
     }
     return file;
 }

@@ -220,7 +220,8 @@ const Fields TakeCare{7, "気をつけて", "Take", "care.", "care", "Take care.
 INSTANTIATE_TEST_SUITE_P(
     Files, HostileQuestionFile,
     ::testing::Values(
-        HostileCase{"NoQuestionFolder", Layout::NoQuestionFolder, "", Refusal(ErrorCode::FileNotFound)},
+        HostileCase{"NoQuestionFolder", Layout::NoQuestionFolder, "",
+                    Refusal(ErrorCode::FileNotFound).Mentioning("メニューから起動するか")},
         HostileCase{"NoQuestionFile", Layout::NoQuestionFile, "", Refusal(ErrorCode::FileNotFound)},
         HostileCase{"FolderNamedLikeTheFile", Layout::Folder, "", Refusal(ErrorCode::NotARegularFile)},
         HostileCase{"UnreadableFile", Layout::Unreadable, "", Refusal(ErrorCode::CannotRead)},
@@ -257,6 +258,24 @@ INSTANTIATE_TEST_SUITE_P(
         // Each empty line is an empty field: nothing to refuse, and nothing to ask either.
         HostileCase{"BlankLinesOnly", Layout::File, "blank-lines.txt", Fields{0, "", "", "", "", ""}}),
     [](const ::testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
+
+// Started from a folder without "question", the learner is told which folder was looked in and how to start.
+TEST(MissingQuestionFolder, IsNamedInFullWithHowToStartTheProgram) {
+    InScratchDirectory directory("MissingFolder");
+    QuizState state;
+    state.QuestionPath = QuestionFilePath(7);
+    try {
+        ReadQuestion(state);
+        ADD_FAILURE() << "read a question without a question folder";
+    } catch (const RunTimeError& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(error.code(), ErrorCode::FileNotFound);
+        EXPECT_NE(message.find("フォルダー「" + (fs::current_path() / "question").string() + "」が見つかりません"),
+                  std::string::npos)
+            << message;
+        EXPECT_NE(message.find("「question」フォルダーのあるフォルダー"), std::string::npos) << message;
+    }
+}
 
 // A stream buffer that pulls from a file in small pieces and counts every byte it pulled, so a test sees how
 // much of the file a reader took, buffering included.

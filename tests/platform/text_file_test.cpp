@@ -11,6 +11,7 @@
 #include "platform/run_time_error.h"
 
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -105,7 +106,36 @@ TEST(OpenForInputTest, FolderIsNotARegularFile) {
 TEST(OpenForInputTest, DeviceIsNotARegularFile) {
     const RunTimeError error = OpenError("/dev/null");
     EXPECT_EQ(error.code(), ErrorCode::NotARegularFile);
-    EXPECT_TRUE(Contains(error.what(), "ファイル「/dev/null」")) << error.what();
+    EXPECT_TRUE(Contains(error.what(), "ファイル「/dev/null」を開けません。その名前で置かれているのはデバイスです"))
+        << error.what();
+}
+
+// A pipe is refused before it is opened: opening one waits until something writes to it.
+TEST(OpenForInputTest, PipeIsNotARegularFile) {
+    TempFolder folder;
+    const std::string path = folder / "7.txt";
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    const RunTimeError error = OpenError(path);
+    EXPECT_EQ(error.code(), ErrorCode::NotARegularFile);
+    EXPECT_TRUE(Contains(error.what(), "名前付きパイプ")) << error.what();
+}
+
+TEST(OpenForInputTest, LoopOfLinksSaysSo) {
+    TempFolder folder;
+    fs::create_symlink(folder / "8.txt", folder / "7.txt");
+    fs::create_symlink(folder / "7.txt", folder / "8.txt");
+    const RunTimeError error = OpenError(folder / "7.txt");
+    EXPECT_EQ(error.code(), ErrorCode::CannotRead);
+    EXPECT_TRUE(Contains(error.what(), "シンボリックリンクがループしています")) << error.what();
+    EXPECT_FALSE(Contains(error.what(), "権限")) << error.what();
+}
+
+TEST(OpenForInputTest, FileWhereAFolderShouldBeSaysSo) {
+    TempFolder folder;
+    WriteFile(folder / "question", "not a folder");
+    const RunTimeError error = OpenError(folder / "question/7.txt");
+    EXPECT_EQ(error.code(), ErrorCode::FileNotFound);
+    EXPECT_TRUE(Contains(error.what(), "途中の名前がフォルダーではなくファイルです")) << error.what();
 }
 
 TEST(OpenForInputTest, DanglingLinkIsFileNotFound) {
@@ -132,7 +162,8 @@ TEST(OpenForInputTest, UnreadableFileIsCannotRead) {
     fs::permissions(path, fs::perms::none);
     const RunTimeError error = OpenError(path);
     EXPECT_EQ(error.code(), ErrorCode::CannotRead);
-    EXPECT_TRUE(Contains(error.what(), "ファイル「" + path + "」を開けません")) << error.what();
+    EXPECT_TRUE(Contains(error.what(), "ファイル「" + path + "」を開けません。読み取りの権限がありません"))
+        << error.what();
 }
 
 TEST(OpenForInputTest, FileInAnUnreadableFolderIsCannotRead) {
@@ -147,7 +178,8 @@ TEST(OpenForInputTest, FileInAnUnreadableFolderIsCannotRead) {
     const RunTimeError error = OpenError(inner + "/7.txt");
     fs::permissions(inner, fs::perms::owner_all);
     EXPECT_EQ(error.code(), ErrorCode::CannotRead);
-    EXPECT_TRUE(Contains(error.what(), "ファイル「" + inner + "/7.txt」")) << error.what();
+    EXPECT_TRUE(Contains(error.what(), "ファイル「" + inner + "/7.txt」を開けません。読み取りの権限がありません"))
+        << error.what();
 }
 #endif
 
