@@ -55,8 +55,11 @@ run_once() {
     else
         "$program" >"$work/output" 2>&1 &
     fi
-    local pid=$!
+    local pid=$! program=$!
     background+=("$pid")
+    if [ "$mode" = traced ]; then
+        program=$(traced_program "$pid" "$work/trace")
+    fi
     local title shown
     title=$(nth_window 1) || fail "no title window"
     shown=$(now)
@@ -107,17 +110,14 @@ run_once() {
             "the close came $(seq_gap "$submitted" "$closed") after Submit, perhaps after the pause"
     fi
     close_window "$target"
-    for _ in $(seq 1000); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.02
-    done
-    local ended
-    ended=$(now)
-    if kill -0 "$pid" 2>/dev/null; then
+    if ! wait_for_program_end "$program"; then
         local windows
         windows=$(xdotool search --onlyvisible --name '^Tamvesio$' 2>/dev/null | wc -l || true)
         fail "$mode: the program was still running 20 s after the close, with $windows window(s) on the screen"
     fi
+    local ended
+    ended=$(now)
+    [ "$mode" = traced ] && expect_nothing_left "$pid"
     local status=0
     wait "$pid" || status=$?
     expect_no_sanitizer_report "$work/output"

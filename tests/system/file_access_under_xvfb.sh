@@ -115,6 +115,7 @@ HOME=$home XDG_RUNTIME_DIR=$work/runtime ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPT
     strace -f -ttt -y -e trace=%file -o "$trace" "$program" >"$work/output" 2>&1 &
 pid=$!
 background+=("$pid")
+program=$(traced_program "$pid" "$trace")
 
 title=$(nth_window 1) || fail "no title window"
 begin_quiz "$title" 3
@@ -134,11 +135,8 @@ click "$results" 216 232
 again=$(nth_window 4) || fail "no title window after the results"
 wait_for_pixels "$again" 233x65+216+152 "#FF0000" 200 || fail "the title never revealed its controls again"
 click "$again" 544 296
-for _ in $(seq 1000); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.02
-done
-kill -0 "$pid" 2>/dev/null && fail "Exit did not end the program"
+wait_for_program_end "$program" || fail "Exit did not end the program"
+expect_nothing_left "$pid"
 status=0
 wait "$pid" || status=$?
 expect_no_sanitizer_report "$work/output"

@@ -7,6 +7,20 @@
 #
 # Needs `wm_stand_in`, the path of tamvesio-wm-stand-in, set before any window is watched or closed.
 
+# The whole check runs on a session bus of its own (dbus-run-session), or, where that tool is missing, with no
+# session bus at all: never on one that the toolkit autolaunches. With dbus-x11 installed and no bus, Qt starts
+# dbus-launch and a dbus-daemon from the program, which outlive it for as long as the X server runs, and a
+# tracer that follows the program's children waits for them. Sourced without arguments, so "$@" is the
+# script's own.
+if [ -z "${TAMVESIO_PRIVATE_BUS:-}" ]; then
+    export TAMVESIO_PRIVATE_BUS=1
+    if command -v dbus-run-session >/dev/null; then
+        exec dbus-run-session -- bash "$0" "$@"
+    fi
+    # An address that leads nowhere: the program finds no bus, and none is launched for it.
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/tamvesio-no-session-bus
+fi
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -39,6 +53,56 @@ end_session() {
     rm -rf "$work"
 }
 trap end_session EXIT
+
+# The processes below process $1, children and their children, one id a line.
+descendants_of() {
+    local child
+    for child in $(ps -o pid= --ppid "$1" 2>/dev/null || true); do
+        echo "$child"
+        descendants_of "$child"
+    done
+}
+
+# The program's own process id when it was started as `strace -o $2 PROGRAM` with process id $1 (the tracer):
+# the first process the trace names. Waits up to ten seconds for it.
+traced_program() {
+    local program=""
+    for _ in $(seq 200); do
+        program=$(head -n 1 "$2" 2>/dev/null | awk '{ print $1 }')
+        [ -n "$program" ] && break
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.05
+    done
+    [ -n "$program" ] || fail "the traced program never started"
+    echo "$program"
+}
+
+# Waits up to twenty seconds for process $1 (the program itself, not a tracer around it) to end; false when it
+# is still running then.
+wait_for_program_end() {
+    for _ in $(seq 1000); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.02
+    done
+    return 1
+}
+
+# Once the program has ended, its wrapper $1 (a tracer) must end too, within five seconds: it ends when the
+# last process it follows ends, so a process the program left behind keeps it. Such processes are listed,
+# ended, and fail the check.
+expect_nothing_left() {
+    for _ in $(seq 250); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.02
+    done
+    local left pid
+    left=$(descendants_of "$1")
+    for pid in $left; do
+        ps -o pid=,args= -p "$pid" >&2 || true
+        kill "$pid" 2>/dev/null || true
+    done
+    fail "the program left $(wc -w <<<"$left") process(es) behind (above), which outlived it"
+}
 
 # Starts Xvfb on a display number it picks itself (-displayfd), so that checks running side by side never race
 # for the same number, and points DISPLAY at it.
