@@ -6,7 +6,16 @@
 
 namespace tamvesio {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+
+// What Qt sees as the command line; QApplication keeps both for the whole run.
+int fixedArgumentCount = 1;
+char programName[] = "tamvesio";
+char* fixedArguments[] = {programName, nullptr};
+
+}  // namespace
+
+Application::Application() : QApplication(fixedArgumentCount, fixedArguments) {}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {

@@ -6,9 +6,10 @@
 #include "screens/font_substitutions.h"
 #include "screens/resources.h"
 
-int main(int argc, char* argv[]) {
+// The arguments are never looked at: the program has no command line.
+int main(int, char**) {
     tamvesio::ChoosePlatform();
-    tamvesio::Application application(argc, argv);
+    tamvesio::Application application;
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tamvesio.Tamvesio"));
     tamvesio::InstallFontSubstitutions();
     // The program's own Gothic as the default font: message boxes show Japanese in it, and the controls are

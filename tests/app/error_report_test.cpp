@@ -158,7 +158,7 @@ private:
 }  // namespace tamvesio
 
 int main(int argc, char* argv[]) {
-    tamvesio::Application application(argc, argv);
+    tamvesio::Application application;
     tamvesio::ErrorReportTest test;
     return QTest::qExec(&test, argc, argv);
 }
