@@ -54,13 +54,10 @@ end_session() {
 }
 trap end_session EXIT
 
-# The processes below process $1, children and their children, one id a line.
-descendants_of() {
-    local child
-    for child in $(ps -o pid= --ppid "$1" 2>/dev/null || true); do
-        echo "$child"
-        descendants_of "$child"
-    done
+# The processes that tracer $1 still follows, one id a line (a daemon that forked itself away from the program
+# is one of them, though no longer its descendant).
+traced_by() {
+    grep -l -x "TracerPid:[[:space:]]*$1" /proc/[0-9]*/status 2>/dev/null | cut -d/ -f3 || true
 }
 
 # The program's own process id when it was started as `strace -o $2 PROGRAM` with process id $1 (the tracer):
@@ -87,8 +84,8 @@ wait_for_program_end() {
     return 1
 }
 
-# Once the program has ended, its wrapper $1 (a tracer) must end too, within five seconds: it ends when the
-# last process it follows ends, so a process the program left behind keeps it. Such processes are listed,
+# Once the program has ended, its tracer $1 must end too, within five seconds: it ends when the last process it
+# follows ends, so a process the program left behind keeps it. Such processes are listed,
 # ended, and fail the check.
 expect_nothing_left() {
     for _ in $(seq 250); do
@@ -96,7 +93,7 @@ expect_nothing_left() {
         sleep 0.02
     done
     local left pid
-    left=$(descendants_of "$1")
+    left=$(traced_by "$1")
     for pid in $left; do
         ps -o pid=,args= -p "$pid" >&2 || true
         kill "$pid" 2>/dev/null || true
