@@ -180,7 +180,8 @@ bool Label::TextRunsOn(const QTextLayout& layout, qreal height) const {
         return true;
     }
     const QTextLine last = layout.lineAt(count - 1);
-    return last.textStart() + last.textLength() < layout.text().size();
+    // Against the whole text: the layout may hold only its start (ShownText).
+    return last.textStart() + last.textLength() < m_text.size();
 }
 
 void Label::BreakLines(QTextLayout& layout, qreal width, qreal height, Lines lines) const {
@@ -253,14 +254,14 @@ void Label::PlaceBaselines(QTextLayout& layout, qreal width, qreal height) const
 }
 
 qreal Label::TextScale() const {
-    QTextLayout layout(m_text, LayoutFont(1), this);
+    QTextLayout layout(ShownText(), LayoutFont(1), this);
     LayOut(layout, width(), height(), Lines::Shown);
     const QFont drawn = layout.font();
     return drawn.pointSizeF() > 0 ? drawn.pointSizeF() / font().pointSizeF() : qreal(drawn.pixelSize()) / DesignEm();
 }
 
 QRectF Label::InkRect() const {
-    QTextLayout layout(m_text, LayoutFont(1), this);
+    QTextLayout layout(ShownText(), LayoutFont(1), this);
     LayOut(layout, width(), height(), Lines::Shown);
     const qreal thickening = Thickening(layout.font());
     QRectF ink;
@@ -284,32 +285,63 @@ bool Label::TextFits() const {
     return true;
 }
 
+// Lines that can start inside the rectangle, each with as many characters as could stand side by side in its
+// width, and one line more for the wrap to find its word boundary. Lines stand one design line apart, the
+// text is drawn at no less than MinimumNarrowing of its size, and no visible character is narrower than an
+// eighth of the em (a period or an "i" take about a quarter); blanks and marks without width beyond that only
+// ever stand at the end, past what shows.
+int Label::ShowableLength() const {
+    const qreal em = DesignEm();
+    const qreal narrowest = std::max<qreal>(0.5, MinimumNarrowing * em / 8);
+    const int lines = static_cast<int>(height() / std::max<qreal>(1.0, DesignLineHeight * em)) + 2;
+    const int perLine = static_cast<int>(width() / narrowest) + 1;
+    return lines * perLine;
+}
+
+QString Label::ShownText() const {
+    const int length = ShowableLength();
+    if (m_text.size() <= length) {
+        return m_text;
+    }
+    // Never half a surrogate pair at the cut.
+    return m_text.left(m_text.at(length - 1).isHighSurrogate() ? length - 1 : length);
+}
+
 void Label::paintEvent(QPaintEvent*) {
     if (m_text.isEmpty()) {
         return;
     }
-    QTextLayout layout(m_text, LayoutFont(1), this);
+    QTextLayout layout(ShownText(), LayoutFont(1), this);
     LayOut(layout, width(), height(), Lines::Shown);
 
     QPainter painter(this);
-    const QColor color = textColor();
-    if (!font().bold()) {
-        painter.setPen(color);
-        layout.draw(&painter, QPointF(0, 0));
+    if (font().bold()) {
+        PaintBold(painter, layout);
         return;
     }
+    painter.setPen(textColor());
+    layout.draw(&painter, QPointF(0, 0));
+}
 
+// Fills and strokes the outline of every glyph that reaches into the rectangle; a word running on beyond the
+// edge costs nothing past it.
+void Label::PaintBold(QPainter& painter, const QTextLayout& layout) const {
+    const QColor color = textColor();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(color);
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont rawFont = run.rawFont();
+        const qreal pen = EmboldenWidth(rawFont.pixelSize());
+        const QRectF visible = QRectF(rect()).adjusted(-pen, -pen, pen, pen);
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         QPainterPath outline;
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            outline.addPath(rawFont.pathForGlyph(glyphs[i]).translated(positions[i]));
+            if (rawFont.boundingRect(glyphs[i]).translated(positions[i]).intersects(visible)) {
+                outline.addPath(rawFont.pathForGlyph(glyphs[i]).translated(positions[i]));
+            }
         }
-        painter.setPen(QPen(color, EmboldenWidth(rawFont.pixelSize()), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(color, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(outline);
     }
 }

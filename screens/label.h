@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
 class QTextLayout;
 
 namespace tamvesio {
@@ -56,6 +57,13 @@ public:
     // The pen width that thickens bold letters for `pixelSize`, roughly what FreeType adds when it emboldens.
     static qreal EmboldenWidth(qreal pixelSize);
 
+    // The start of the text that is laid out and painted: no more characters than the label's rectangle could
+    // ever show, so that painting costs what the rectangle shows, however long the text. Every line that can
+    // start inside the rectangle is whole in it, and a word longer than the width is cut only where it has
+    // long run out of the rectangle (a centred or right-aligned word that long then shows its part of the
+    // cut, which is as unreadable as the rest).
+    QString ShownText() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -76,6 +84,8 @@ private:
     void PlaceBaselines(QTextLayout& layout, qreal width, qreal height) const;
     bool ShownWhole(int line, qreal height) const;
     int ShownLines(const QTextLayout& layout, qreal height) const;
+    int ShowableLength() const;
+    void PaintBold(QPainter& painter, const QTextLayout& layout) const;
 
     QString m_text;
     Qt::Alignment m_alignment = Qt::AlignLeft;

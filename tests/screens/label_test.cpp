@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 
 #include "screens/design_font.h"
 #include "screens/font_substitutions.h"
@@ -141,6 +142,71 @@ private slots:
         QCOMPARE(read->text(QAccessible::Name), QStringLiteral("挑戦問題数"));
         label.setText(QStringLiteral("正解は　Take care."));
         QCOMPARE(read->text(QAccessible::Name), QStringLiteral("正解は　Take care."));
+    }
+
+    // A text of a megabyte paints exactly as its first eighty characters do: whatever the label
+    // lays out and paints of it, all that shows is there, and nothing else.
+    void aLongTextShowsAsItsStartDoes_data() {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<Qt::Alignment>("alignment");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("repeated");
+        const QString gothic = QString::fromUtf8(GothicFace);
+        const QString mincho = QString::fromUtf8(MinchoFace);
+        QTest::addRow("prompt: Gothic 20.25 pt bold, centred")
+            << gothic << 20.25 << true << Qt::Alignment(Qt::AlignHCenter) << QSize(401, 41)
+            << QStringLiteral("Could you tell me the way to the station? ");
+        QTest::addRow("text left of the box: Gothic 18 pt bold, right-aligned")
+            << gothic << 18.0 << true << Qt::Alignment(Qt::AlignRight) << QSize(137, 25)
+            << QStringLiteral("I'm looking forward to ");
+        QTest::addRow("expected answer: Mincho 18 pt bold, centred, no blanks")
+            << mincho << 18.0 << true << Qt::Alignment(Qt::AlignHCenter) << QSize(409, 33)
+            << QStringLiteral("正解は　気をつけて行ってらっしゃい。");
+        QTest::addRow("regular, left") << gothic << 12.0 << false << Qt::Alignment(Qt::AlignLeft) << QSize(209, 33)
+                                       << QStringLiteral("presented by Halvorentine ");
+        QTest::addRow("one word without end, left")
+            << gothic << 20.25 << true << Qt::Alignment(Qt::AlignLeft) << QSize(401, 41) << QStringLiteral("x");
+    }
+    void aLongTextShowsAsItsStartDoes() {
+        QFETCH(QString, face);
+        QFETCH(qreal, points);
+        QFETCH(bool, bold);
+        QFETCH(Qt::Alignment, alignment);
+        QFETCH(QSize, size);
+        QFETCH(QString, repeated);
+        const QString megabyte = repeated.repeated((1 << 20) / repeated.size());
+        auto labelWith = [&](const QString& text) {
+            auto label = std::make_unique<Label>();
+            label->resize(size);
+            label->setFont(DesignFont(face.toUtf8().constData(), points, bold ? Weight::Bold : Weight::Regular));
+            label->setAlignment(alignment);
+            label->setText(text);
+            return label;
+        };
+        const auto whole = labelWith(megabyte);
+        const auto start = labelWith(megabyte.left(80));
+        QVERIFY2(start->text().size() <= whole->ShownText().size(),
+                 qPrintable(QStringLiteral("only %1 characters shown").arg(whole->ShownText().size())));
+        QVERIFY2(whole->ShownText().size() < 2000, "the label lays out far more than it can show");
+        const QImage image = Painted(*whole);
+        QVERIFY(!InkBounds(image).isEmpty());
+        QCOMPARE(image, Painted(*start));
+    }
+
+    // Letters cut by the right edge are painted up to it, as in a wider label.
+    void aWordRunningPastTheEdgeIsPaintedUpToIt() {
+        const QFont font = DesignFont(GothicFace, 20.25, Weight::Bold);
+        Label narrow;
+        narrow.resize(101, 41);
+        narrow.setFont(font);
+        narrow.setText(QStringLiteral("Wmx").repeated(100));
+        Label wide;
+        wide.resize(301, 41);
+        wide.setFont(font);
+        wide.setText(narrow.text());
+        QCOMPARE(Painted(narrow), Painted(wide).copy(0, 0, 101, 41));
     }
 
     void showsNoBackgroundOfItsOwnAndDrawsInItsColour() {
