@@ -88,6 +88,9 @@ void Form2::OnSubmit() {
     }
     AnnounceVerdict(verdict->text());
 
+    // The verdict reaches the screen before the pause begins, so that it stands for the whole pause, however
+    // long the painting takes.
+    repaint();
     EventStep deliverEvents(*this);
     if (PauseSeconds(FeedbackSeconds, m_clock, deliverEvents) == PauseEnd::WindowGone) {
         // Closed during the pause: the window may be destroyed already, so nothing of it may be touched.

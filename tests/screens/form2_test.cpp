@@ -106,6 +106,36 @@ double Submit(QuizFixture& quiz, const std::function<void()>& duringThePause = {
     return quiz.clock.SecondsSinceMidnight() - before;
 }
 
+// A clock that runs `onRead` at every reading before it gives the time of `clock`.
+class WatchedClock final : public Clock {
+public:
+    explicit WatchedClock(const FakeClock& clock) : m_clock(clock) {}
+
+    float SecondsSinceMidnight() const override {
+        if (onRead) {
+            onRead();
+        }
+        return m_clock.SecondsSinceMidnight();
+    }
+
+    std::function<void()> onRead;
+
+private:
+    const FakeClock& m_clock;
+};
+
+// Counts the paint events of the widgets it is installed on.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
 }  // namespace
 
 class Form2Test : public QObject {
@@ -254,6 +284,42 @@ private slots:
         const QRect band = quiz.control(verdict.toLatin1().constData())->geometry();
         Submit(quiz, [&] { inkInVerdictColour = testing::CountPixels(quiz.form->grab().toImage(), band, color); });
         QVERIFY(inkInVerdictColour > 500);
+    }
+
+    // The first reading of the clock after the click starts the pause: by then "不正解" and the expected answer
+    // must have been painted, or the time spent painting them would be taken from the pause.
+    void verdictIsPaintedBeforeThePauseBegins() {
+        FakeClock fake{36000.3f};
+        WatchedClock clock(fake);
+        QuizState state;
+        BeginQuiz(state, "20");
+        RecordingFlow flow;
+        ScriptedRandom random{{DrawFor(7), DrawFor(3)}};
+        QPointer<Form2> form = new Form2(state, flow, clock, random);
+        form->Open();
+        QTRY_VERIFY(!Control<Label>(form, "Label1")->text().isEmpty());
+        QTest::keyClicks(Control<QWidget>(form, "Text1"), QStringLiteral("nope"));
+
+        PaintCounter verdict;
+        PaintCounter expected;
+        Control<Label>(form, "Label5")->installEventFilter(&verdict);
+        Control<Label>(form, "Label6")->installEventFilter(&expected);
+        bool first = true;
+        bool paintedFirst = false;
+        clock.onRead = [&] {
+            if (first) {
+                first = false;
+                paintedFirst = verdict.paints > 0 && expected.paints > 0;
+            }
+        };
+        {
+            TimeLapse lapse(fake);
+            QTest::mouseClick(Control<QWidget>(form, "Command1"), Qt::LeftButton);
+        }
+        clock.onRead = nullptr;
+        QVERIFY(!first);
+        QVERIFY2(paintedFirst, "the pause began before the verdict was painted");
+        delete form.data();
     }
 
     void typingWorksDuringThePause() {
