@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program and its benchmarks (Release, in build/bench) and measures what a learner waits for, next
 # to a bare Qt window of the title's size: start-up to the painted title, peak memory, the slide-in of the
-# title letters, the processor time of one feedback pause, and the read of one question. Prints one table.
+# title letters, the processor time of one feedback pause, the read of one question, and the painting of the
+# longest field the reader accepts in each label of the quiz window. Prints one table.
 #
 # Usage: scripts/bench.sh [--runs N] [--cpus LIST] [--program PATH]
 #   --runs N        runs of each kind, taken in turn (baseline, program, ...); 11 unless given
@@ -94,6 +95,11 @@ echo "== reading a question" >&2
     >"$work/read.txt" 2>&1) ||
     cat "$work/read.txt" >&2
 
+echo "== painting the quiz window's labels" >&2
+"${pin[@]}" "$build/bench/label_paint_bench" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$work/paint.csv" --benchmark_out_format=csv >"$work/paint.txt" 2>&1 ||
+    cat "$work/paint.txt" >&2
+
 # ---- the table ------------------------------------------------------------------------------------------
 
 # The values of KEY, one per run that has it.
@@ -168,16 +174,30 @@ row "  same, from scheduler ns (%)" "" "$(show "$(values pause_cpu_ns_pct "$work
 row "  idle before the answer (%)" "" "$(show "$(values idle_cpu_pct "$work/program" | stats)" 2)" "" "(info)" ""
 row "  length of the pause (s)" "" "$(show "$(values pause_ms "$work/program" | stats 0.001)" 2)" "" "(info)" ""
 
-# Google Benchmark's CSV: name,iterations,real_time,cpu_time,time_unit,...; times in microseconds here.
+# Google Benchmark's CSV: name,iterations,real_time,cpu_time,time_unit,...; times in microseconds here. The
+# file is $2, the question read's unless given.
 bench_stat() {
-    [ -s "$work/read.csv" ] || return 0
+    local csv=${2:-$work/read.csv}
+    [ -s "$csv" ] || return 0
     awk -F, -v n="$1" '{ gsub(/"/, "", $1) } $1 == n "_median" { m = $3 } $1 == n "_min" { lo = $3 }
-        $1 == n "_max" { hi = $3 } END { if (m != "") print m, lo, hi }' "$work/read.csv"
+        $1 == n "_max" { hi = $3 } END { if (m != "") print m, lo, hi }' "$csv"
 }
 q=$(bench_stat PickAndReadQuestion)
 row "reading a question, pick + read (us)" "" "$(show "$q" 1)" "" "< 50 us" "$(judge "$(median "$q")" 'x < 50')"
 row "  pick alone (us)" "" "$(show "$(bench_stat PickQuestionFileAlone)" 1)" "" "(info)" ""
 row "  read alone (us)" "" "$(show "$(bench_stat ReadQuestionAlone)" 1)" "" "(info)" ""
+
+# The longest field the reader accepts, painted in each label of the quiz window, against the same label with
+# a one-line text (in the baseline column). A paint must stay well inside one frame at 60 Hz.
+for label in Label1 Label2 Label3 Label6; do
+    one=$(bench_stat "PaintLabel/$label/one_line" "$work/paint.csv")
+    for kind in longest_word longest_words; do
+        p=$(bench_stat "PaintLabel/$label/$kind" "$work/paint.csv")
+        r=$(ratio "$(median "$one")" "$(median "$p")")
+        row "painting $label, ${kind//_/ } (us)" "$(show "$one" 0)" "$(show "$p" 0)" "${r:--}" "< 16 ms" \
+            "$(judge "$(median "$p")" 'x < 16000')"
+    done
+done
 
 if grep -q '^failed' "$work/strace-run" 2>/dev/null || [ ! -s "$work/strace.txt" ]; then
     row "start-up touches no question file" "" "not measured" "" "yes" "FAIL"
