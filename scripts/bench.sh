@@ -2,7 +2,8 @@
 # Builds the program and its benchmarks (Release, in build/bench) and measures what a learner waits for, next
 # to a bare Qt window of the title's size: start-up to the painted title, peak memory, the slide-in of the
 # title letters, the processor time of one feedback pause, the read of one question, and the painting of the
-# longest field the reader accepts in each label of the quiz window. Prints one table.
+# longest field the reader accepts in each label of the quiz window. Prints one table, then that of the program
+# before hostile question sets (bench/hostile_question_files.sh).
 #
 # Usage: scripts/bench.sh [--runs N] [--cpus LIST] [--program PATH]
 #   --runs N        runs of each kind, taken in turn (baseline, program, ...); 11 unless given
@@ -208,3 +209,8 @@ else
     row "start-up touches no question file" "" "$answer" "" "yes" "$([ "$hits" -eq 0 ] && echo pass || echo FAIL)"
     row "  file calls traced to the settled title" "" "$calls" "" "(info)" ""
 fi
+
+echo
+echo "Hostile question sets (goals: question or report within 3 s, peak memory under 150 MiB, no crash, the" \
+    "verdict up for the whole pause of about 2 s)"
+"${pin[@]}" bash bench/hostile_question_files.sh "$program" 2>/dev/null || echo "the hostile sets could not be run"
