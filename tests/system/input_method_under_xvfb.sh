@@ -57,7 +57,7 @@ if [ -z "${TAMVESIO_IM_SESSION:-}" ]; then
     "${as_user[@]}" env -u DBUS_SESSION_BUS_ADDRESS -u XAUTHORITY -u DISPLAY -u WAYLAND_DISPLAY \
         -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME \
         HOME="$session/home" XDG_RUNTIME_DIR="$session/runtime" TMPDIR="$session/tmp" \
-        TAMVESIO_IM_SESSION="$session" TAMVESIO_PRIVATE_BUS=1 LSAN_OPTIONS="${LSAN_OPTIONS:-}" \
+        TAMVESIO_IM_SESSION="$session" TAMVESIO_IN_DBUS_SESSION=1 LSAN_OPTIONS="${LSAN_OPTIONS:-}" \
         dbus-run-session -- bash "$session/check/input_method_under_xvfb.sh" "$session/check/$(basename "$program")" \
         "$session/check/$(basename "$wm_stand_in")" "$session/check/question" "$session/shots" || status=$?
     mkdir -p "$shots"

@@ -11,9 +11,9 @@
 # session bus at all: never on one that the toolkit autolaunches. With dbus-x11 installed and no bus, Qt starts
 # dbus-launch and a dbus-daemon from the program, which outlive it for as long as the X server runs, and a
 # tracer that follows the program's children waits for them. Sourced without arguments, so "$@" is the
-# script's own. A script that starts its own session bus first sets TAMVESIO_PRIVATE_BUS=1.
-if [ -z "${TAMVESIO_PRIVATE_BUS:-}" ]; then
-    export TAMVESIO_PRIVATE_BUS=1
+# script's own. A script that starts its own session bus first sets TAMVESIO_IN_DBUS_SESSION=1.
+if [ -z "${TAMVESIO_IN_DBUS_SESSION:-}" ]; then
+    export TAMVESIO_IN_DBUS_SESSION=1
     if command -v dbus-run-session >/dev/null; then
         exec dbus-run-session -- bash "$0" "$@"
     fi
