@@ -44,6 +44,11 @@ private:
 
 #ifdef _WIN32
 
+// A single byte of code page 932 is ASCII or a half-width katakana. Windows turns the unassigned 0x80 into
+// U+0080 (and some versions 0xA0 and 0xFD to 0xFF into private-use characters); they stay bad bytes here, as
+// iconv has them, so that a question file reads the same on every system.
+bool IsSingleByteCharacter(BYTE byte) { return byte < 0x80 || (byte >= 0xA1 && byte <= 0xDF); }
+
 Cp932Decoder::Cp932Decoder() {
     if (!IsValidCodePage(932)) {
         ThrowNoConverter();
@@ -57,8 +62,9 @@ std::size_t Cp932Decoder::DecodeValidPrefix(std::string_view bytes, std::string&
     std::wstring wide;
     std::size_t used = 0;
     while (used < bytes.size()) {
-        const int length = IsDBCSLeadByteEx(932, static_cast<BYTE>(bytes[used])) ? 2 : 1;
-        if (used + length > bytes.size()) {
+        const auto lead = static_cast<BYTE>(bytes[used]);
+        const int length = IsDBCSLeadByteEx(932, lead) ? 2 : 1;
+        if (used + length > bytes.size() || (length == 1 && !IsSingleByteCharacter(lead))) {
             break;
         }
         wchar_t unit[2];

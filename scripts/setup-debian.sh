@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running or testing Tamvesio needs, and only those missing.
-# Usage: scripts/setup-debian.sh run|package|test|bench
+# Usage: scripts/setup-debian.sh run|package|test|bench|windows
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -11,14 +11,19 @@ test_packages=("${package_packages[@]}" lintian googletest libgtest-dev clang cl
                dbus dbus-daemon at-spi2-core python3-pyatspi fonts-noto-cjk ibus ibus-mozc mozc-server mozc-data
                weston xwayland qt6-wayland)
 bench_packages=(libbenchmark-dev libxcb1-dev xvfb xauth xdotool strace)
+# Cross-building for Windows (Qt's host tools included) and running the result under Wine.
+windows_packages=(cmake ninja-build qt6-base-dev-tools g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+                  googletest dpkg-dev wine wine64 nsis zip unzip xvfb xauth xdotool x11-utils imagemagick
+                  fonts-ipafont-gothic fonts-ipafont-mincho)
 
 wanted=("${run_packages[@]}")
 case "${1:-run}" in
     run) ;;
     package) wanted+=("${package_packages[@]}") ;;
+    windows) wanted=("${windows_packages[@]}") ;;
     test) wanted+=("${test_packages[@]}") ;;
     bench) wanted+=("${bench_packages[@]}") ;;
-    *) echo "usage: $0 run|package|test|bench" >&2; exit 2 ;;
+    *) echo "usage: $0 run|package|test|bench|windows" >&2; exit 2 ;;
 esac
 
 missing=()

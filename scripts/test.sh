@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tamvesio and runs every check, in this order: the format check; the check that platform/ and core/
-# include no Qt; the test suite built with warnings as errors; the whole suite again under AddressSanitizer and
+# include no Qt; the test suite built with warnings as errors; the platform/ and core/ suites built for Windows
+# and run under Wine (scripts/windows-build.sh tests); the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer; the fuzz targets, 60 seconds each unless TAMVESIO_FUZZ_SECONDS says otherwise;
 # and the Debian package check (scripts/package-check.sh: build, lintian, contents, the installed program under
 # Xvfb). The package is installed system-wide only when CI=true, and purged again; elsewhere it is unpacked
@@ -23,6 +24,9 @@ echo "== build and tests"
 cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMVESIO_WERROR=ON
 cmake --build build/ci --parallel "$jobs"
 ctest --test-dir build/ci --output-on-failure --parallel "$jobs" --timeout 300
+
+echo "== platform/ and core/ tests cross-built for Windows, under Wine"
+TAMVESIO_JOBS=$jobs bash scripts/windows-build.sh tests
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAMVESIO_WERROR=ON -DTAMVESIO_SANITIZE=ON

@@ -2,7 +2,9 @@
 // or huge. Each one either reads soundly or stops with a RunTimeError that tells the question author which
 // file is at fault, and where.
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <istream>
+#include <optional>
 #include <random>
 #include <regex>
 #include <streambuf>
@@ -24,6 +27,7 @@
 #include "core/question_files.h"
 #include "core/quiz_state.h"
 #include "platform/run_time_error.h"
+#include "support/locked_file.h"
 
 namespace tamvesio {
 namespace {
@@ -43,7 +47,7 @@ enum class Layout {
     NoQuestionFile,
     File,        // the fixture copied to question/7.txt
     Folder,      // question/7.txt is a folder
-    Unreadable,  // a sound record there, with every permission bit cleared
+    Unreadable,  // a sound record there, with every permission bit cleared (on Windows: locked by a writer)
 };
 
 // A stop the program must make: the error code, and what its message must point at besides the file.
@@ -115,7 +119,12 @@ private:
     fs::path m_root;
 };
 
+#ifdef _WIN32
+// Windows has no all-reading root: what keeps a file from being read there is another program holding it.
+bool RunsAsRoot() { return false; }
+#else
 bool RunsAsRoot() { return ::geteuid() == 0; }
+#endif
 
 // True when the message holds kana or kanji: it is written for a Japanese reader, not a bare code.
 bool HoldsJapanese(const std::string& message) {
@@ -180,6 +189,9 @@ TEST_P(HostileQuestionFile, ReadsTheRecordOrRefusesTheFile) {
     }
     InScratchDirectory directory(hostile.name);
     const std::string path = QuestionFilePath(7);
+#ifdef _WIN32
+    std::optional<testing::LockedFile> lock;
+#endif
     switch (hostile.layout) {
         case Layout::NoQuestionFolder:
             break;
@@ -197,7 +209,11 @@ TEST_P(HostileQuestionFile, ReadsTheRecordOrRefusesTheFile) {
             // the source tree.
             fs::create_directory("question");
             std::ofstream(path, std::ios::binary) << TakeCareRecord;
+#ifdef _WIN32
+            lock.emplace(path);
+#else
             fs::permissions(path, fs::perms::none);
+#endif
             break;
     }
 

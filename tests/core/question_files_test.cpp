@@ -67,8 +67,13 @@ TEST(PickQuestionFile, WithTheRealSourceStaysWithinTheSetAndReachesBothEnds) {
 }
 
 TEST(QuestionFilePath, HasNoBlankAndNoLeadingZero) {
-    EXPECT_EQ(QuestionFilePath(7), Native("question/7.txt"));
-    EXPECT_EQ(QuestionFilePath(70), Native("question/70.txt"));
+#ifdef _WIN32
+    EXPECT_EQ(QuestionFilePath(7), "question\\7.txt");
+    EXPECT_EQ(QuestionFilePath(70), "question\\70.txt");
+#else
+    EXPECT_EQ(QuestionFilePath(7), "question/7.txt");
+    EXPECT_EQ(QuestionFilePath(70), "question/70.txt");
+#endif
 }
 
 TEST(ParseQuestion, ReadsTheSixFieldsInOrderAndDecodesThem) {

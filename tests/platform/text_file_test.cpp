@@ -15,6 +15,8 @@
 #include <unistd.h>
 #endif
 
+#include "support/locked_file.h"
+
 namespace tamvesio {
 namespace {
 
@@ -102,7 +104,26 @@ TEST(OpenForInputTest, FolderIsNotARegularFile) {
     EXPECT_TRUE(Contains(error.what(), "フォルダー")) << error.what();
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+TEST(OpenForInputTest, BackslashedPathOpens) {
+    TempFolder folder;
+    fs::create_directory(folder / "question");
+    WriteFile(folder / "question\\7.txt", "7");
+    EXPECT_EQ(OpenForInput(folder / "question\\7.txt").get(), '7');
+}
+
+TEST(OpenForInputTest, FileLockedByAnotherProgramIsCannotRead) {
+    TempFolder folder;
+    const std::string path = folder / "7.txt";
+    WriteFile(path, "1,a,b,c,d,e");
+    const RunTimeError error = [&] {
+        const testing::LockedFile lock(path);
+        return OpenError(path);
+    }();
+    EXPECT_EQ(error.code(), ErrorCode::CannotRead);
+    EXPECT_TRUE(Contains(error.what(), "ファイル「" + path + "」を開けません")) << error.what();
+}
+#else
 TEST(OpenForInputTest, DeviceIsNotARegularFile) {
     const RunTimeError error = OpenError("/dev/null");
     EXPECT_EQ(error.code(), ErrorCode::NotARegularFile);
