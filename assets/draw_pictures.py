@@ -15,6 +15,7 @@ It writes, next to itself:
                                drawn anew from the outline at their own size, smoothed
     icons/scalable/tamvesio.svg
                                the icon as a drawing, for desktops that scale it themselves
+    icons/tamvesio.ico         the Windows program icon: the six PNG sizes, each stored as it is
 
 The two small icons and the 32x32 flags have a palette of at most 16 entries (checked before writing);
 the larger pictures are smoothed, in full colour.
@@ -610,6 +611,31 @@ def main():
     os.makedirs(os.path.join(icons, "scalable"), exist_ok=True)
     with open(os.path.join(icons, "scalable", "tamvesio.svg"), "w", newline="\n") as f:
         f.write(icon_svg())
+    write_ico([os.path.join(icons, "%dx%d" % (n, n), "tamvesio.png") for n in ICON_SIZES],
+              os.path.join(icons, "tamvesio.ico"))
+
+
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+
+
+def write_ico(png_paths, path):
+    """Windows icon file holding the given square PNGs as they are (Windows Vista and later read PNG entries)."""
+    images = []
+    for png_path in png_paths:
+        with open(png_path, "rb") as f:
+            data = f.read()
+        width, height = struct.unpack(">II", data[16:24])  # from the IHDR chunk
+        assert width == height <= 256, png_path
+        images.append((width, data))
+    header = struct.pack("<HHH", 0, 1, len(images))
+    offset = len(header) + 16 * len(images)
+    directory = b""
+    for size, data in images:
+        # Width and height 0 stand for 256; no palette count; 1 plane, 32 bits per pixel.
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(data), offset)
+        offset += len(data)
+    with open(path, "wb") as f:
+        f.write(header + directory + b"".join(data for _, data in images))
 
 
 if __name__ == "__main__":

@@ -4,6 +4,10 @@
 
 #include "screens/accessibility.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace tamvesio {
 
 Picture::Picture(QWidget* parent) : QWidget(parent) {
@@ -24,7 +28,15 @@ void Picture::setDoubledPixmap(const QPixmap& doubled) {
     update();
 }
 
-QColor Picture::backgroundColor() const { return palette().color(QPalette::Button); }
+QColor Picture::backgroundColor() const {
+#ifdef _WIN32
+    // Windows keeps the active window's border colour among its system colours (the palette has no role for it).
+    const COLORREF border = GetSysColor(COLOR_ACTIVEBORDER);
+    return QColor(GetRValue(border), GetGValue(border), GetBValue(border));
+#else
+    return palette().color(QPalette::Button);
+#endif
+}
 
 void Picture::paintEvent(QPaintEvent*) {
     QPainter painter(this);

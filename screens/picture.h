@@ -5,7 +5,7 @@
 
 namespace tamvesio {
 
-// A picture box without border: its background in the frame colour of the system's palette, the picture drawn
+// A picture box without border: its background in the frame colour of the system, the picture drawn
 // at its own size from the top-left corner, never scaled. It takes no input.
 class Picture final : public QWidget {
     Q_OBJECT
@@ -21,8 +21,9 @@ public:
     QPixmap doubledPixmap() const { return m_doubled; }
     void setDoubledPixmap(const QPixmap& doubled);
 
-    // The colour around and behind the picture: the palette's button colour, the colour window frames are
-    // drawn in (on the desktop the windows were designed for, the frame colour and the window colour agree).
+    // The colour around and behind the picture: the active window border's colour where the system keeps one
+    // (Windows), elsewhere the palette's button colour, the colour window frames are drawn in (on the desktop
+    // the windows were designed for, the frame colour and the window colour agree).
     QColor backgroundColor() const;
 
 protected:
