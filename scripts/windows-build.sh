@@ -64,21 +64,23 @@ qt_options=(
     -DFEATURE_system_libb2=OFF
 )
 
-# Builds Qt for Windows into the cache unless it is there; sets qt_prefix.
+# Builds Qt for Windows into the cache unless it is there; sets qt_prefix and qt_source (its licences are
+# packed with the program).
 build_qt() {
     local version key src_parent build_dir started
     version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
     key=$( (printf '%s\n' "${qt_options[@]}"; cat "$toolchain"; $triplet-g++-posix -dumpversion) \
         | sha256sum | cut -c1-12)
     qt_prefix=$cache_root/qt-${version//[:+~]/_}-$triplet-$key
+    src_parent=$cache_root/qt-src-${version//[:+~]/_}
+    qt_source=$src_parent/qtbase
+    if [ ! -f "$src_parent/.complete" ]; then
+        fetch_qt_source "$version" "$src_parent"
+    fi
     [ -f "$qt_prefix/.complete" ] && return 0
 
     echo "== Qt $version for $triplet (not cached: building into $qt_prefix)"
     started=$SECONDS
-    src_parent=$cache_root/qt-src-${version//[:+~]/_}
-    if [ ! -f "$src_parent/.complete" ]; then
-        fetch_qt_source "$version" "$src_parent"
-    fi
     # A build cut short is taken up where it stopped: the folder's name holds the options.
     build_dir=$qt_prefix.build
     rm -rf "$qt_prefix"
@@ -165,9 +167,14 @@ case $what in
     all)
         build_qt
         run_core_tests
-        bash scripts/windows-package.sh "$qt_prefix" "$out_dir" "${runtime_dlls[@]}"
-        bash tests/windows/zip_under_wine.sh "$out_dir"
-        bash tests/windows/installer_under_wine.sh "$out_dir"
+        bash scripts/windows-package.sh "$qt_prefix" "$qt_source" "$out_dir" "${runtime_dlls[@]}"
+        version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out_dir/build/CMakeCache.txt")
+        echo "== the zip under Wine"
+        bash tests/windows/zip_under_wine.sh "$out_dir/tamvesio-$version-windows-x64.zip" "$out_dir/screenshots"
+        echo "== the installer under Wine"
+        bash tests/windows/installer_under_wine.sh "$out_dir/tamvesio-$version-windows-x64-setup.exe" \
+            "$out_dir/screenshots"
+        echo "== done: $out_dir/tamvesio-$version-windows-x64.zip and -setup.exe, screenshots in $out_dir/screenshots"
         ;;
     *) echo "usage: $0 [all|qt|tests]" >&2; exit 2 ;;
 esac

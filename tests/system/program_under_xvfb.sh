@@ -24,23 +24,6 @@ rm -f "$shots"/*.png
 mkdir "$work/with-questions" "$work/without-questions"
 cp -r "$questions" "$work/with-questions/question"
 
-# Prints the id of a visible window captioned "Tamvesio" other than $1, waiting up to ten seconds for it.
-window_other_than() {
-    local id
-    for _ in $(seq 100); do
-        for id in $(xdotool search --onlyvisible --name '^Tamvesio$' 2>/dev/null || true); do
-            if [ "$id" != "$1" ]; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
-}
-
-client_size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
-
 expect_size() {
     local size
     size=$(client_size "$1")

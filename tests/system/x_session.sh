@@ -160,6 +160,23 @@ nth_window() {
     return 1
 }
 
+# Prints the id of a visible window captioned "Tamvesio" other than $1, waiting up to ten seconds for it.
+window_other_than() {
+    local id
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --name '^Tamvesio$' 2>/dev/null || true); do
+            if [ "$id" != "$1" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+client_size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+
 # Asks window $1 to close, as the close button of a window manager's frame does.
 close_window() { "$wm_stand_in" close "$1" || fail "cannot ask window $1 to close"; }
 

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Cross-builds Tamvesio against a Qt built for Windows and packs it: the folder Tamvesio/ with the program,
+# exactly the DLLs and plugins it loads, the 70 questions, the usage notes and the licences; then the zip of
+# that folder and the NSIS installer. Run by scripts/windows-build.sh, which builds the Qt.
+# Usage: scripts/windows-package.sh QT_PREFIX QT_SOURCE OUT_DIR RUNTIME_DLL...
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source_dir=$PWD
+qt_prefix=$1
+qt_source=$2
+out_dir=$3
+shift 3
+runtime_dlls=("$@")
+jobs=${TAMVESIO_JOBS:-$(nproc)}
+triplet=x86_64-w64-mingw32
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+echo "== Tamvesio for $triplet"
+build=$out_dir/build
+"$qt_prefix/bin/qt-cmake" -S . -B "$build" -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" \
+    -DBUILD_TESTING=OFF -DTAMVESIO_WERROR=ON >/dev/null
+cmake --build "$build" --parallel "$jobs" --target tamvesio
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+name=tamvesio-$version-windows-x64
+
+# Windows text files: CRLF line ends; UTF-8 ones with a byte order mark, which every Notepad reads as UTF-8.
+windows_text() {
+    { [ "${3:-}" = bom ] && printf '\xEF\xBB\xBF'; sed 's/\r$//; s/$/\r/' "$1"; } >"$2"
+}
+
+echo "== the folder Tamvesio/"
+stage=$out_dir/stage
+folder=$stage/Tamvesio
+rm -rf "$stage"
+mkdir -p "$folder/platforms" "$folder/styles" "$folder/question" "$folder/licenses"
+# Binaries go in without their debugging information (Debian's libstdc++-6.dll carries 20 MB of it).
+add_binary() { $triplet-strip -o "$2/$(basename "$1")" "$1"; }
+# qt_standard_project_setup() puts the programs of a Windows build at the top of the build folder.
+add_binary "$build/tamvesio.exe" "$folder"
+$triplet-objdump -p "$folder/tamvesio.exe" | grep -q 'Subsystem.*(Windows GUI)' ||
+    fail "tamvesio.exe is built as a console program: Windows would open a console window with it"
+grep -q -a PerMonitorV2 "$folder/tamvesio.exe" || fail "tamvesio.exe carries no manifest"
+for module in Core Gui Widgets; do
+    add_binary "$qt_prefix/bin/Qt6$module.dll" "$folder"
+done
+add_binary "$qt_prefix/plugins/platforms/qwindows.dll" "$folder/platforms"
+add_binary "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$folder/styles"
+for dll in "${runtime_dlls[@]}"; do
+    add_binary "$dll" "$folder"
+done
+cp dist/question/*.txt "$folder/question/"  # code page 932 and CRLF as they are
+[ "$(find "$folder/question" -name '*.txt' | wc -l)" -eq 70 ] || fail "the question folder does not hold 70 files"
+sed "s/@VERSION@/$version/" dist/windows/readme-ja.txt >"$stage/usage.txt"
+windows_text "$stage/usage.txt" "$folder/使い方.txt" bom
+rm "$stage/usage.txt"
+if [ -f LICENSE ]; then
+    windows_text LICENSE "$folder/LICENSE.txt"
+else
+    echo "WARNING: no LICENSE in the tree; the package goes without the program's licence" >&2
+fi
+windows_text "$qt_source/LICENSES/LGPL-3.0-only.txt" "$folder/licenses/Qt-LGPL-3.0.txt"
+windows_text "$qt_source/LICENSES/GPL-3.0-only.txt" "$folder/licenses/Qt-GPL-3.0.txt"
+windows_text "$qt_source/debian/copyright" "$folder/licenses/Qt-copyright.txt"
+windows_text /usr/share/doc/gcc-mingw-w64-base/copyright "$folder/licenses/gcc-runtime-copyright.txt"
+windows_text /usr/share/doc/mingw-w64-x86-64-dev/copyright "$folder/licenses/mingw-w64-copyright.txt"
+
+# Exactly the DLLs the program and its plugins load: every DLL they import that is not part of Windows is in
+# the folder, and every DLL in the folder is imported by something or is a plugin.
+imports_of() { $triplet-objdump -p "$1" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z'; }
+needed=$(for binary in "$folder"/*.exe "$folder"/*.dll "$folder"/*/*.dll; do imports_of "$binary"; done | sort -u)
+shipped=$(cd "$folder" && ls -- *.dll | tr 'A-Z' 'a-z' | sort)
+for dll in $shipped; do
+    grep -qx "$dll" <<<"$needed" || fail "$dll is in the folder but nothing loads it"
+done
+for dll in $needed; do
+    grep -qx "$dll" <<<"$shipped" && continue
+    # Not shipped, so it must come with Windows: an API set (the loader maps those names itself) or a system
+    # DLL, of which Wine has its own build of each.
+    [[ $dll == api-ms-win-* ]] && continue
+    [ -e "/usr/lib/x86_64-linux-gnu/wine/x86_64-windows/$dll" ] || fail "$dll is needed but not in the folder"
+done
+echo "   DLLs: $(tr '\n' ' ' <<<"$shipped")+ platforms/qwindows.dll styles/qwindowsvistastyle.dll"
+
+echo "== $name.zip"
+rm -f "$out_dir/$name.zip"
+# -UN=UTF8 marks the names as UTF-8, so that Explorer shows 使い方.txt as it is named.
+(cd "$stage" && find Tamvesio -print | LC_ALL=C sort | zip -q -X -UN=UTF8 "$out_dir/$name.zip" -@)
+echo "   $(stat -c %s "$out_dir/$name.zip") bytes"
+
+echo "== $name-setup.exe"
+# The uninstaller's list comes from the folder itself, so it removes exactly what was installed.
+{
+    (cd "$folder" && find . -type f | LC_ALL=C sort) | while read -r file; do
+        echo "Delete \"\$INSTDIR\\${file#./}\""
+    done
+    (cd "$folder" && find . -mindepth 1 -type d | LC_ALL=C sort -r) | while read -r dir; do
+        echo "RMDir \"\$INSTDIR\\${dir#./}\""
+    done
+} | sed 's|/|\\|g' >"$stage/uninstall-files.nsh"
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DICON="$source_dir/assets/icons/tamvesio.ico" \
+    -DOUTFILE="$out_dir/$name-setup.exe" dist/windows/installer.nsi
+echo "   $(stat -c %s "$out_dir/$name-setup.exe") bytes"
