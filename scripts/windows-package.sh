@@ -42,7 +42,8 @@ mkdir -p "$folder/platforms" "$folder/styles" "$folder/question" "$folder/licens
 add_binary() { $triplet-strip -o "$2/$(basename "$1")" "$1"; }
 # qt_standard_project_setup() puts the programs of a Windows build at the top of the build folder.
 add_binary "$build/tamvesio.exe" "$folder"
-$triplet-objdump -p "$folder/tamvesio.exe" | grep -q 'Subsystem.*(Windows GUI)' ||
+headers=$($triplet-objdump -p "$folder/tamvesio.exe")
+grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" ||
     fail "tamvesio.exe is built as a console program: Windows would open a console window with it"
 grep -q -a PerMonitorV2 "$folder/tamvesio.exe" || fail "tamvesio.exe carries no manifest"
 for module in Core Gui Widgets; do
