@@ -13,7 +13,7 @@ test_packages=("${package_packages[@]}" lintian googletest libgtest-dev clang cl
 bench_packages=(libbenchmark-dev libxcb1-dev xvfb xauth xdotool strace)
 # Cross-building for Windows (Qt's host tools included) and running the result under Wine.
 windows_packages=(cmake ninja-build qt6-base-dev-tools g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-                  googletest dpkg-dev wine wine64 nsis zip unzip xvfb xauth xdotool x11-utils imagemagick
+                  googletest dpkg-dev wine wine64 nsis unzip xvfb xauth xdotool x11-utils imagemagick
                   strace python3 fonts-ipafont-gothic fonts-ipafont-mincho)
 
 wanted=("${run_packages[@]}")

@@ -89,8 +89,19 @@ echo "   DLLs: $(tr '\n' ' ' <<<"$shipped")+ platforms/qwindows.dll styles/qwind
 
 echo "== $name.zip"
 rm -f "$out_dir/$name.zip"
-# -UN=UTF8 marks the names as UTF-8, so that Explorer shows 使い方.txt as it is named.
-(cd "$stage" && find Tamvesio -print | LC_ALL=C sort | zip -q -X -UN=UTF8 "$out_dir/$name.zip" -@)
+# Written by Python's zipfile, which marks non-ASCII names as UTF-8 (Info-ZIP's zip leaves the mark off), so
+# that Explorer shows 使い方.txt as it is named instead of reading the name in the ANSI code page.
+python3 - "$stage" Tamvesio "$out_dir/$name.zip" <<'PYTHON'
+import os, sys, zipfile
+stage, top, target = sys.argv[1:]
+with zipfile.ZipFile(target, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as archive:
+    for folder, subfolders, files in os.walk(os.path.join(stage, top)):
+        subfolders.sort()
+        archive.write(folder, os.path.relpath(folder, stage))
+        for file in sorted(files):
+            path = os.path.join(folder, file)
+            archive.write(path, os.path.relpath(path, stage))
+PYTHON
 echo "   $(stat -c %s "$out_dir/$name.zip") bytes"
 
 echo "== $name-setup.exe"

@@ -103,7 +103,8 @@ quiz_then_exit() {
         fi
         opened=$(question_opens "$trace" | wc -l)
         xdotool type --delay 20 "$answer"
-        wait_for_pixels "$quiz" 105x25+160+152 dark 60 || fail "the typed answer does not show"
+        # The empty box shows about 17 dark pixels (frame and caret); two letters ("do", "on") add more than 30.
+        wait_for_pixels "$quiz" 105x25+160+152 dark 40 || fail "the typed answer \"$answer\" does not show"
         import -window "$quiz" "$shots/$shot_prefix-$((step++))-question.png"
         click "$quiz" 324 232
         if [ "$verdict" = right ]; then

@@ -13,6 +13,14 @@ need unzip
 shot_prefix=zip
 rm -f "$shots/$shot_prefix"-*.png
 
+# Explorer reads a name as UTF-8 only when its entry says so; otherwise 使い方.txt shows in the ANSI code page.
+python3 - "$zip" <<'PYTHON' || fail "the zip has names not marked as UTF-8"
+import sys, zipfile
+unmarked = [i.filename for i in zipfile.ZipFile(sys.argv[1]).infolist()
+            if not i.filename.isascii() and not i.flag_bits & 0x800]
+sys.exit(1 if unmarked else 0)
+PYTHON
+
 mkdir "$work/unpacked"
 (cd "$work/unpacked" && unzip -q "$zip")
 [ "$(ls "$work/unpacked")" = Tamvesio ] || fail "the zip does not hold the one folder Tamvesio/"
