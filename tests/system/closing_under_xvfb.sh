@@ -65,24 +65,25 @@ run_once() {
     shown=$(now)
 
     if [ "$moment" = slide ]; then
-        # The first letter, a blue "T", is on its way in from the right edge (it comes to rest at x 67).
-        local shot=$work/title.png blue=0 left=0 red=0
+        # The first letter, a blue "T", is on its way in from the right edge to where it comes to rest.
+        local shot=$work/title.png blue=0 left=0 red=0 rest
+        rest=$(area Form1.Label1 | cut -d+ -f2)
         for _ in $(seq 200); do
             if import -window "$title" "$shot" 2>/dev/null; then
-                blue=$(pixels_in_image "$shot" 657x97+0+24 "#0000FF")
+                blue=$(pixels_in_image "$shot" "$(area Form1.letters)" "#0000FF")
                 [ "$blue" -gt 50 ] && break
             else
                 sleep 0.01
             fi
         done
         [ "$blue" -gt 50 ] || fail "the title's letters never came in"
-        left=$(leftmost_in_image "$shot" 657x97+0+24 "#0000FF")
-        red=$(pixels_in_image "$shot" 233x65+216+152 "#FF0000")
+        left=$(leftmost_in_image "$shot" "$(area Form1.letters)" "#0000FF")
+        red=$(pixels_in_image "$shot" "$(area Form1.Label4)" "#FF0000")
         [ "$red" -eq 0 ] || fail "the title showed its red \"vesio\" while a letter was still on its way"
-        too_late $((left <= 77)) "the first letter was already at rest when the close could be sent"
+        too_late $((left <= rest + 10)) "the first letter was already at rest when the close could be sent"
         # 15000 twips a second, 15 twips a pixel: the first letter has 600 ms of its way left at x 667, the
         # two others take 600 ms more.
-        remaining=$(awk -v x="$left" 'BEGIN { printf "%.2f", (x - 67) * 15 / 15000 + 0.6 }')
+        remaining=$(awk -v x="$left" -v rest="$rest" 'BEGIN { printf "%.2f", (x - rest) * 15 / 15000 + 0.6 }')
         target=$title
     else
         begin_quiz "$title" "$count"
@@ -94,11 +95,11 @@ run_once() {
             submitted=$submitted_at
             wait_for_pixels "$quiz" "${verdict[@]}" 500 || fail "no verdict after the answer"
         else
-            wait_for_pixels "$quiz" 401x41+16+56 dark 200 || fail "the quiz shows no prompt"
+            wait_for_pixels "$quiz" "$(area Form2.Label1)" dark 200 || fail "the quiz shows no prompt"
         fi
         if [ "$moment" = results ]; then
             target=$(nth_window 3) || fail "no results window"
-            wait_for_pixels "$target" 393x57+16+104 "#FF0000" 200 || fail "the results show no rate"
+            wait_for_pixels "$target" "$(area Form3.Label2)" "#FF0000" 200 || fail "the results show no rate"
         fi
     fi
 

@@ -129,12 +129,12 @@ for typed in right "no idea" right; do
     wait_for_pixels "$quiz" "${verdict[@]}" 500 || fail "no verdict after answer $asked"
 done
 results=$(nth_window 3) || fail "no results window"
-wait_for_pixels "$results" 393x57+16+104 "#FF0000" 200 || fail "the results show no rate"
+wait_for_pixels "$results" "$(area Form3.Label2)" "#FF0000" 200 || fail "the results show no rate"
 expect_question_opens 3 "the results"
-click "$results" 216 232
+click "$results" Form3.Command1
 again=$(nth_window 4) || fail "no title window after the results"
-wait_for_pixels "$again" 233x65+216+152 "#FF0000" 200 || fail "the title never revealed its controls again"
-click "$again" 544 296
+wait_for_pixels "$again" "$(area Form1.Label4)" "#FF0000" 200 || fail "the title never revealed its controls again"
+click "$again" Form1.Command2
 wait_for_program_end "$program" || fail "Exit did not end the program"
 expect_nothing_left "$pid"
 status=0

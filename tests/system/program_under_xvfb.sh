@@ -24,10 +24,13 @@ rm -f "$shots"/*.png
 mkdir "$work/with-questions" "$work/without-questions"
 cp -r "$questions" "$work/with-questions/question"
 
+# Checks that window $1 has the client area of the designed place $2 ($3 names the window in messages).
 expect_size() {
-    local size
+    local size designed
     size=$(client_size "$1")
-    [ "$size" = "$2" ] || fail "$3 window: client area $size, designed $2"
+    designed=$(area "$2")
+    designed=${designed%%+*}
+    [ "$size" = "$designed" ] || fail "$3 window: client area $size, designed $designed"
     echo "$3 window: client area $size"
 }
 
@@ -35,47 +38,47 @@ cd "$work/with-questions"
 "$program" &
 pid=$!
 
-# Title: 657x333; the red "vesio" (Label4 at 216,152) appears only after the three letters have slid in.
+# Title: the red "vesio" (Label4) appears only after the three letters have slid in.
 started=$(date +%s.%N)
 title=$(window_other_than none) || fail "no title window"
-expect_size "$title" 657x333 title
+expect_size "$title" Form1.client title
 import -window "$title" "$shots/0-title-sliding.png"  # somewhere in the slide, wherever it has got to
-wait_for_pixels "$title" 233x65+216+152 "#FF0000" 200 || fail "the title never revealed its controls"
+wait_for_pixels "$title" "$(area Form1.Label4)" "#FF0000" 200 || fail "the title never revealed its controls"
 revealed=$(date +%s.%N)
 echo "title: revealed $(awk "BEGIN { printf \"%.2f\", $revealed - $started }") s after the window appeared"
 import -window "$title" "$shots/1-title.png"
 
-# A quiz of one question: the count box (Text1 at 424,232), then "Let's begin !" (Command1 at 312,280).
-click "$title" 444 244
+# A quiz of one question: the count box (Text1), then "Let's begin !" (Command1).
+click "$title" Form1.Text1
 xdotool key ctrl+a
 xdotool type --delay 50 1
-click "$title" 376 296
+click "$title" Form1.Command1
 
-# Quiz: 433x282, the prompt (Label1 at 16,56) in black.
+# Quiz: the prompt (Label1) in black.
 quiz=$(window_other_than "$title") || fail "no quiz window"
-expect_size "$quiz" 433x282 quiz
-wait_for_pixels "$quiz" 401x41+16+56 dark 200 || fail "the quiz shows no prompt"
+expect_size "$quiz" Form2.client quiz
+wait_for_pixels "$quiz" "$(area Form2.Label1)" dark 200 || fail "the quiz shows no prompt"
 xdotool type --delay 50 "no idea"
-wait_for_pixels "$quiz" 105x25+160+152 dark 60 || fail "the typed answer does not show"
+wait_for_pixels "$quiz" "$(area Form2.Text1)" dark 60 || fail "the typed answer does not show"
 import -window "$quiz" "$shots/2-quiz.png"
 
-# "Submit !" (Command1 at 272,216); the answer is wrong, so "不正解" (Label5 at 72,24) shows in blue.
-click "$quiz" 324 232
-wait_for_pixels "$quiz" 289x97+72+24 "#0000FF" 500 || fail "no verdict after the answer"
+# "Submit !" (Command1); the answer is wrong, so "不正解" (Label5) shows in blue.
+click "$quiz" Form2.Command1
+wait_for_pixels "$quiz" "${wrong_verdict[@]}" 500 || fail "no verdict after the answer"
 import -window "$quiz" "$shots/3-verdict.png"
 
-# Results: 431x280, the rate (Label2 at 16,104) in red.
+# Results: the rate (Label2) in red.
 results=$(window_other_than "$quiz") || fail "no results window"
-expect_size "$results" 431x280 results
-wait_for_pixels "$results" 393x57+16+104 "#FF0000" 200 || fail "the results show no rate"
+expect_size "$results" Form3.client results
+wait_for_pixels "$results" "$(area Form3.Label2)" "#FF0000" 200 || fail "the results show no rate"
 import -window "$results" "$shots/4-results.png"
 
-# "最初に戻る" (Command1 at 120,216) opens the title again; "Exit" (Command2 at 480,280) ends the program.
-click "$results" 216 232
+# "最初に戻る" (Command1) opens the title again; "Exit" (Command2) ends the program.
+click "$results" Form3.Command1
 again=$(window_other_than "$results") || fail "no title window after the results"
-wait_for_pixels "$again" 233x65+216+152 "#FF0000" 200 || fail "the title never revealed its controls again"
+wait_for_pixels "$again" "$(area Form1.Label4)" "#FF0000" 200 || fail "the title never revealed its controls again"
 import -window "$again" "$shots/5-title-again.png"
-click "$again" 544 296
+click "$again" Form1.Command2
 status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "Exit ended the program with status $status"
@@ -86,8 +89,8 @@ cd "$work/without-questions"
 "$program" &
 pid=$!
 title=$(window_other_than none) || fail "no title window"
-wait_for_pixels "$title" 233x65+216+152 "#FF0000" 200 || fail "the title never revealed its controls"
-click "$title" 376 296
+wait_for_pixels "$title" "$(area Form1.Label4)" "#FF0000" 200 || fail "the title never revealed its controls"
+click "$title" Form1.Command1
 box=$(window_other_than "$title") || fail "no message box"
 wait_for_pixels "$box" "$(client_size "$box")+0+0" dark 300 || fail "the message box shows no text"
 import -window "$box" "$shots/6-error.png"

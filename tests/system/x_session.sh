@@ -213,30 +213,49 @@ wait_for_pixels() {
     return 1
 }
 
-# A left click at the window-relative point $2,$3 of window $1.
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+# The designed places of the windows, in twips, from the table the benchmark reads too. `area PLACE` prints
+# the area of PLACE (for example Form1.Label4) in pixels at this server's 96 dpi, as WxH+X+Y; `middle PLACE`
+# prints its middle as "X Y". Both fail when the table has no such place.
+places=$(dirname "${BASH_SOURCE[0]}")/designed_places.txt
+place_in_pixels() {
+    awk -v name="$1" -v format="$2" '$1 == name {
+            for (i = 2; i <= 5; i++) px[i] = int($i * 96 / 1440 + 0.5)
+            if (format == "area") printf "%dx%d+%d+%d\n", px[4], px[5], px[2], px[3]
+            else printf "%d %d\n", px[2] + int(px[4] / 2), px[3] + int(px[5] / 2)
+            found = 1; exit }
+        END { exit !found }' "$places" || fail "$places has no place $1"
+}
+area() { place_in_pixels "$1" area; }
+middle() { place_in_pixels "$1" middle; }
+
+# A left click in the middle of the designed place $2 (for example Form1.Command1) of window $1.
+click() {
+    local x y
+    read -r x y <<<"$(middle "$2")"
+    xdotool mousemove --window "$1" "$x" "$y" click 1
+}
 
 # On the title window $1, once revealed: types the count $2 over the one in the box, then "Let's begin !".
 begin_quiz() {
-    wait_for_pixels "$1" 233x65+216+152 "#FF0000" 200 || fail "the title never revealed its controls"
-    click "$1" 444 244
+    wait_for_pixels "$1" "$(area Form1.Label4)" "#FF0000" 200 || fail "the title never revealed its controls"
+    click "$1" Form1.Text1
     xdotool key ctrl+a
     xdotool type --delay 20 "$2"
-    click "$1" 376 296
+    click "$1" Form1.Command1
 }
 
 # On the quiz window $1: waits for the prompt, types the answer $2 and clicks "Submit !". Notes the time of the
 # click in `submitted_at`.
 answer() {
-    wait_for_pixels "$1" 401x41+16+56 dark 200 || fail "the quiz shows no prompt"
+    wait_for_pixels "$1" "$(area Form2.Label1)" dark 200 || fail "the quiz shows no prompt"
     xdotool type --delay 20 "$2"
     submitted_at=$(now)
-    click "$1" 324 232
+    click "$1" Form2.Command1
 }
 
 # The verdict areas of the quiz window: "正解" (Label4) in red, "不正解" (Label5) in blue.
-right_verdict=(193x97+120+24 "#FF0000")
-wrong_verdict=(289x97+72+24 "#0000FF")
+right_verdict=("$(area Form2.Label4)" "#FF0000")
+wrong_verdict=("$(area Form2.Label5)" "#0000FF")
 
 # A copy of the question folder $1 in which every answer is "right", so that a check can answer rightly
 # without knowing which question came.
