@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds the program and its benchmarks (Release, in build/bench) and measures what a learner waits for, next
-# to a bare Qt window of the title's size: start-up to the painted title, peak memory, the slide-in of the
-# title letters, the processor time of one feedback pause, the read of one question, and the painting of the
-# longest field the reader accepts in each label of the quiz window. Prints one table, then that of the program
-# before hostile question sets (bench/hostile_question_files.sh).
+# to a bare Qt window of the title's size: start-up to the title window mapped and painted, peak memory, the
+# slide-in of the title letters, the processor time of one feedback pause, the read of one question, and the
+# painting of the longest field the reader accepts in each label of the quiz window. Prints one table, then
+# that of the program before hostile question sets (bench/hostile_question_files.sh).
 #
 # Usage: scripts/bench.sh [--runs N] [--cpus LIST] [--program PATH]
 #   --runs N        runs of each kind, taken in turn (baseline, program, ...); 11 unless given
-#   --cpus LIST     run everything measured on these processors only (taskset -c LIST); without it the slide
-#                   is measured a second time on processors 0 and 1, as on a two-core machine
+#   --cpus LIST     run everything measured on these processors only (taskset -c LIST); without it the start-up
+#                   and the slide are measured a second time on processors 0 and 1, as on a two-core machine
 #   --program PATH  the program to measure instead of build/bench/app/tamvesio
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,7 +22,7 @@ while [ $# -gt 0 ]; do
         --runs) runs=$2; shift 2 ;;
         --cpus) cpus=$2; shift 2 ;;
         --program) program=$2; shift 2 ;;
-        -h | --help) sed -n '2,10p' "$0"; exit 0 ;;
+        -h | --help) sed -n '2,12p' "$0"; exit 0 ;;
         *) echo "unknown option $1 (try --help)" >&2; exit 2 ;;
     esac
 done
@@ -57,7 +57,8 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display"
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+DISPLAY=:$(head -n1 "$work/display")
+export DISPLAY
 unset QT_QPA_PLATFORM
 # A runtime folder of its own keeps Qt from warning on every start and from meeting earlier runs' files.
 export XDG_RUNTIME_DIR=$work/runtime
@@ -70,7 +71,8 @@ pin=()
 observe() {
     local out=$1
     shift
-    if ! "$observer" --cwd "$root/dist" "$@" >>"$out" 2>>"$work/observer.log"; then
+    if ! "$observer" --places "$root/tests/system/designed_places.txt" --cwd "$root/dist" "$@" >>"$out" \
+        2>>"$work/observer.log"; then
         echo "failed=1" >>"$out"
         grep '^tamvesio-observer:' "$work/observer.log" | tail -n1 >&2
     fi
@@ -84,7 +86,10 @@ for ((i = 1; i <= runs; i++)); do
     echo "   run $i of $runs" >&2
     observe "$work/baseline" -- "${pin[@]}" "$baseline"
     observe "$work/program" --pause -- "${pin[@]}" "$program"
-    if [ -z "$cpus" ]; then observe "$work/two" --slide -- taskset -c 0,1 "$program"; fi
+    if [ -z "$cpus" ]; then
+        observe "$work/baseline-two" -- taskset -c 0,1 "$baseline"
+        observe "$work/two" --slide -- taskset -c 0,1 "$program"
+    fi
 done
 
 echo "== start-up under strace" >&2
@@ -120,8 +125,8 @@ judge() { [ -z "$1" ] && { echo "-"; return; }; awk -v x="$1" "BEGIN { print ($2
 ratio() { [ -z "$1" ] || [ -z "$2" ] && return; awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f\n", b / a }'; }
 row() { printf '%-44s %-22s %-22s %-7s %-12s %s\n' "$@"; }
 
-failed_b=$(grep -c '^failed' "$work/baseline" || true)
-failed_p=$(grep -c '^failed' "$work/program" || true)
+failed_b=$(cat "$work/baseline" "$work/baseline-two" 2>/dev/null | grep -c '^failed' || true)
+failed_p=$(cat "$work/program" "$work/two" 2>/dev/null | grep -c '^failed' || true)
 cpu_label=${cpus:-all $(nproc)}
 
 echo
@@ -134,24 +139,31 @@ echo
 row "measure" "baseline" "program" "ratio" "goal" "result"
 row "-------" "--------" "-------" "-----" "----" "------"
 
-b=$(values painted_ms "$work/baseline" | stats)
-p=$(values painted_ms "$work/program" | stats)
-r=$(ratio "$(median "$b")" "$(median "$p")")
-row "start-up to painted title (ms)" "$(show "$b" 1)" "$(show "$p" 1)" "${r:--}" "<= 1.15x" "$(judge "$r" 'x <= 1.15')"
-b=$(values mapped_ms "$work/baseline" | stats)
-p=$(values mapped_ms "$work/program" | stats)
-row "  of which: start-up to window mapped (ms)" "$(show "$b" 1)" "$(show "$p" 1)" \
-    "$(r=$(ratio "$(median "$b")" "$(median "$p")"); echo "${r:--}")" "(info)" ""
-
-b=$(values cpu_ms "$work/baseline" | stats)
-p=$(values cpu_ms "$work/program" | stats)
-row "  of which: on the processor (ms)" "$(show "$b" 1)" "$(show "$p" 1)" \
-    "$(r=$(ratio "$(median "$b")" "$(median "$p")"); echo "${r:--}")" "(info)" ""
-
-b=$(values vmhwm_kb "$work/baseline" | stats 0.0009765625)
-p=$(values vmhwm_kb "$work/program" | stats 0.0009765625)
-r=$(ratio "$(median "$b")" "$(median "$p")")
-row "peak memory then, VmHWM (MiB)" "$(show "$b" 1)" "$(show "$p" 1)" "${r:--}" "<= 1.15x" "$(judge "$r" 'x <= 1.15')"
+# The start-up of the program against the baseline's, runs $1 against runs $2, on the processors named $3.
+startup_rows() {
+    local base=$1 prog=$2 label=$3 b p r
+    b=$(values painted_ms "$base" | stats)
+    p=$(values painted_ms "$prog" | stats)
+    r=$(ratio "$(median "$b")" "$(median "$p")")
+    row "start-up to painted title, cpus $label (ms)" "$(show "$b" 1)" "$(show "$p" 1)" "${r:--}" "<= 1.10x" \
+        "$(judge "$r" 'x <= 1.10')"
+    b=$(values mapped_ms "$base" | stats)
+    p=$(values mapped_ms "$prog" | stats)
+    r=$(ratio "$(median "$b")" "$(median "$p")")
+    row "  of which: to the window mapped (ms)" "$(show "$b" 1)" "$(show "$p" 1)" "${r:--}" "<= 1.25x" \
+        "$(judge "$r" 'x <= 1.25')"
+    b=$(values cpu_ms "$base" | stats)
+    p=$(values cpu_ms "$prog" | stats)
+    row "  of which: on the processor (ms)" "$(show "$b" 1)" "$(show "$p" 1)" \
+        "$(r=$(ratio "$(median "$b")" "$(median "$p")"); echo "${r:--}")" "(info)" ""
+    b=$(values vmhwm_kb "$base" | stats 0.0009765625)
+    p=$(values vmhwm_kb "$prog" | stats 0.0009765625)
+    r=$(ratio "$(median "$b")" "$(median "$p")")
+    row "peak memory then, VmHWM (MiB)" "$(show "$b" 1)" "$(show "$p" 1)" "${r:--}" "<= 1.05x" \
+        "$(judge "$r" 'x <= 1.05')"
+}
+startup_rows "$work/baseline" "$work/program" "$cpu_label"
+if [ -z "$cpus" ]; then startup_rows "$work/baseline-two" "$work/two" "0,1"; fi
 
 slide_rows() {
     local file=$1 label=$2
