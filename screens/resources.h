@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 
 namespace tamvesio {
 
@@ -15,6 +16,11 @@ inline constexpr char FlagUkDoublePath[] = ":/flag-uk@2x.png";
 // The window icon drawn at the larger sizes desktops and high-density captions ask for.
 inline constexpr const char* LargeIconPaths[] = {":/icons/48x48/tamvesio.png", ":/icons/64x64/tamvesio.png",
                                                  ":/icons/128x128/tamvesio.png", ":/icons/256x256/tamvesio.png"};
+
+// The picture compiled in at `path`, read by Qt's own reader for the format its suffix names; a null pixmap
+// when there is none. Left to guess, Qt would load and ask every image format plugin on the machine (GIF,
+// ICO, JPEG with its library) before reading a picture whose format the program knows.
+QPixmap BuiltInPicture(const QString& path);
 
 // The window icon in all of its sizes, so that the caption, the task bar and the window switcher each take
 // the one drawn for the size they show, at any scale.

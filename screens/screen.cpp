@@ -1,6 +1,5 @@
 #include "screens/screen.h"
 
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 
@@ -125,8 +124,8 @@ Picture* Screen::AddPicture(const char* name, QRect twips, const QString& resour
     auto* picture = new Picture(this);
     picture->setObjectName(QString::fromLatin1(name));
     picture->setGeometry(PlaceOf(twips));
-    picture->setPixmap(QPixmap(resourcePath));
-    picture->setDoubledPixmap(QPixmap(doubledPath));
+    picture->setPixmap(BuiltInPicture(resourcePath));
+    picture->setDoubledPixmap(BuiltInPicture(doubledPath));
     return picture;
 }
 

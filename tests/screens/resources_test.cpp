@@ -1,4 +1,5 @@
-// Every picture compiled into the program loads at its designed size.
+// Every picture compiled into the program loads at its designed size, without any image format plugin.
+#include <QFile>
 #include <QIcon>
 #include <QPixmap>
 #include <QTest>
@@ -29,9 +30,25 @@ private slots:
     void eachPictureLoads() {
         QFETCH(QString, path);
         QFETCH(QSize, size);
-        const QPixmap pixmap(path);
+        const QPixmap pixmap = BuiltInPicture(path);
         QVERIFY2(!pixmap.isNull(), qPrintable(path));
         QCOMPARE(pixmap.size(), size);
+    }
+
+    // Qt's own readers serve the pictures; a plugin (GIF, ICO, JPEG) loaded for them only delays the start.
+    void noImageFormatPluginIsLoaded() {
+#ifdef Q_OS_LINUX
+        for (const char* path : {Icon32Path, Icon16Path, FlagUsPath, FlagUkPath, FlagUsDoublePath, FlagUkDoublePath}) {
+            QVERIFY2(!BuiltInPicture(QString::fromLatin1(path)).isNull(), path);
+        }
+        QVERIFY(!WindowIcon().isNull());
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY2(!mapped.contains("/imageformats/"), "an image format plugin was loaded for a built-in picture");
+#else
+        QSKIP("tells the loaded plugins from /proc/self/maps");
+#endif
     }
 
     void windowIconCarriesEverySize() {
