@@ -10,14 +10,13 @@ namespace {
 
 // The design's face where the machine has it, else the first installed face it is mapped to. Asking Qt for a
 // face that is not installed starts a fallback search through every font on the machine before the mapping
-// is even looked at; this way no window pays for that.
+// is even looked at; this way no window pays for that. The faces are looked up in the list of installed
+// families: QFontDatabase::hasFamily() would first run fontconfig's alias substitution on every name asked.
 QString InstalledFace(const QString& design) {
-    if (QFontDatabase::hasFamily(design)) {
-        return design;
-    }
-    for (const QString& substitute : QFont::substitutes(design)) {
-        if (QFontDatabase::hasFamily(substitute)) {
-            return substitute;
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& face : QStringList{design} + QFont::substitutes(design)) {
+        if (installed.contains(face, Qt::CaseInsensitive)) {
+            return face;
         }
     }
     return design;

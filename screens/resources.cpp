@@ -2,13 +2,23 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPixmapCache>
 
 namespace tamvesio {
 
 QPixmap BuiltInPicture(const QString& path) {
+    // Read once: the application and every window that opens ask for the icon again.
+    QPixmap pixmap;
+    if (QPixmapCache::find(path, &pixmap)) {
+        return pixmap;
+    }
     QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    pixmap = QPixmap::fromImage(reader.read());
+    if (!pixmap.isNull()) {
+        QPixmapCache::insert(path, pixmap);
+    }
+    return pixmap;
 }
 
 QIcon WindowIcon() {
