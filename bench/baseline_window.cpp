@@ -1,14 +1,21 @@
 // The yardstick for the program's start-up: a bare Qt Widgets window of the title window's client size with
 // one label in the title's Mincho face, so that whatever the program costs beyond it is ours, not Qt's or the
 // font's.
+//
+// With --count-box it also holds, hidden, a line edit with "20" in the bold Gothic of the title's count box:
+// a line edit lays its text out as soon as it is made, so this one window starts fontconfig before it is
+// mapped, as the title window must. The difference between the two shows what that costs.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
+#include <cstring>
 
 int main(int argc, char* argv[]) {
+    const bool countBox = argc > 1 && std::strcmp(argv[1], "--count-box") == 0;
     QApplication app(argc, argv);
 
     QWidget window;
@@ -25,6 +32,16 @@ int main(int argc, char* argv[]) {
     palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
     label.setPalette(palette);
     label.setGeometry(67, 24, 97, 97);
+
+    if (countBox) {
+        auto* box = new QLineEdit(QStringLiteral("20"), &window);
+        QFont gothic(QStringLiteral("IPAPGothic"));
+        gothic.setPointSize(12);
+        gothic.setBold(true);
+        box->setFont(gothic);
+        box->setGeometry(424, 232, 41, 25);
+        box->hide();
+    }
 
     window.move(window.screen()->availableGeometry().center() - window.rect().center());
     window.show();

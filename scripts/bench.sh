@@ -86,6 +86,7 @@ for ((i = 1; i <= runs; i++)); do
     echo "   run $i of $runs" >&2
     observe "$work/baseline" -- "${pin[@]}" "$baseline"
     observe "$work/program" --pause -- "${pin[@]}" "$program"
+    observe "$work/count-box" -- "${pin[@]}" "$baseline" --count-box
     if [ -z "$cpus" ]; then
         observe "$work/baseline-two" -- taskset -c 0,1 "$baseline"
         observe "$work/two" --slide -- taskset -c 0,1 "$program"
@@ -163,6 +164,10 @@ startup_rows() {
         "$(judge "$r" 'x <= 1.05')"
 }
 startup_rows "$work/baseline" "$work/program" "$cpu_label"
+b=$(values mapped_ms "$work/baseline" | stats)
+p=$(values mapped_ms "$work/count-box" | stats)
+row "  baseline + hidden line edit, mapped (ms)" "$(show "$b" 1)" "$(show "$p" 1)" \
+    "$(r=$(ratio "$(median "$b")" "$(median "$p")"); echo "${r:--}")" "(info)" ""
 if [ -z "$cpus" ]; then startup_rows "$work/baseline-two" "$work/two" "0,1"; fi
 
 slide_rows() {
