@@ -41,7 +41,7 @@ if [ -z "${TAMVESIO_IM_SESSION:-}" ]; then
     mkdir -m 700 "$session/home" "$session/runtime" "$session/tmp"
     mkdir -m 755 "$session/shots" "$session/check"
     cp "$program" "$wm_stand_in" "$here"/input_method_under_xvfb.sh "$here"/x_session.sh "$here"/box_text.py \
-        "$session/check/"
+        "$here"/designed_places.txt "$session/check/"
     cp -r "$questions" "$session/check/question"
     if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]*) ]]; then
         cp "${BASH_REMATCH[1]}" "$session/check/lsan.supp"
@@ -159,25 +159,25 @@ screenshot() {
     import -window root -crop "$area" +repage "$shots/$2"
 }
 
-# Where the quiz's box stands (Text1 at 160,152).
-answer_box=105x25+160+152
+# Where the quiz's box stands.
+answer_box=$(area Form2.Text1)
 
 # The title: the count typed in Hiragana mode is composed (２, underlined) over the selected 20; the composition
 # replaces the selection, so the committed text is empty while it lasts.
 title=$(nth_window 1) || fail "no title window"
-wait_for_pixels "$title" 233x65+216+152 "#FF0000" 200 || fail "the title never revealed its controls"
-click "$title" 444 244
+wait_for_pixels "$title" "$(area Form1.Label4)" "#FF0000" 200 || fail "the title never revealed its controls"
+click "$title" Form1.Text1
 xdotool key ctrl+a
 xdotool type --delay 50 2
 wait_for_box_text "" || fail "the count box still holds \"$held\" after typing 2 over the selected count"
 echo "count composing: the box holds \"$held\""
 screenshot "$title" input-method-1-count-composing.png
-click "$title" 376 296
+click "$title" Form1.Command1
 
 # The quiz: o k composes おｋ. Once the composition shows, the input method has handed over everything it had
 # before; the count must not have reached this box.
 quiz=$(nth_window 2) || fail "no quiz window after \"Let's begin !\""
-wait_for_pixels "$quiz" 401x41+16+56 dark 200 || fail "the quiz shows no prompt"
+wait_for_pixels "$quiz" "$(area Form2.Label1)" dark 200 || fail "the quiz shows no prompt"
 xdotool type --delay 50 ok
 wait_for_pixels "$quiz" "$answer_box" dark 30 || fail "the composition does not show in the answer box"
 expect_box_text "" "answer composing, nothing of the count"
@@ -187,7 +187,7 @@ screenshot "$quiz" input-method-2-answer-composing.png
 # the box shows it once, and a composition typed then (a i u: あいう) stays out of the text. $1 names the answer,
 # $2 the screenshot.
 submit_and_compose_during_the_pause() {
-    click "$quiz" 324 232
+    click "$quiz" Form2.Command1
     wait_for_pixels "$quiz" "${right_verdict[@]}" 200 || fail "answer $1 composed as おｋ was not judged right"
     expect_box_text "おｋ" "answer $1, pause"
     local before
@@ -207,7 +207,7 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 [ "$(pixels_of "$quiz" "${right_verdict[@]}")" -eq 0 ] || fail "the verdict of answer 1 never went away"
-wait_for_pixels "$quiz" 401x41+16+56 dark 200 || fail "the next question never came"
+wait_for_pixels "$quiz" "$(area Form2.Label1)" dark 200 || fail "the next question never came"
 screenshot "$quiz" input-method-4-next-question.png
 xdotool type --delay 50 ok
 wait_for_pixels "$quiz" "$answer_box" dark 30 || fail "the composition does not show in the next question"
