@@ -13,7 +13,7 @@
 #   PROGRAM a release build, as scripts/bench.sh builds it; each report and question is saved in the folder
 set -euo pipefail
 program=$(realpath "$1")
-shots=$(realpath -m "${2:-}")
+shots=${2:+$(realpath -m "$2")}
 [ -n "${2:-}" ] && mkdir -p "$shots"
 wm_stand_in=none
 # shellcheck source-path=SCRIPTDIR source=../tests/system/x_session.sh
@@ -82,6 +82,8 @@ window_other_than() {
     return 1
 }
 client_size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+quiz_size=$(area Form2.client)
+quiz_size=${quiz_size%%+*}
 peak_mib() { awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status" 2>/dev/null || echo "?"; }
 
 printf '%-36s %-26s %-10s %-10s %-12s %s\n' "set" "outcome" "to it (s)" "peak MiB" "verdict (s)" "verdict up (s)"
@@ -91,19 +93,19 @@ for dir in "$cases"/${HOSTILE_SETS:-*}/; do
     "$program" >"$work/output" 2>&1 &
     pid=$!
     title=$(window_other_than none 10) || fail "$name: no title window"
-    wait_for_pixels "$title" 233x65+216+152 "#FF0000" 200 || fail "$name: the title never revealed its controls"
-    click "$title" 376 296
+    wait_for_pixels "$title" "$(area Form1.Label4)" "#FF0000" 200 || fail "$name: the title never revealed its controls"
+    click "$title" Form1.Command1
     clicked=$(now)
     outcome="nothing within 10 s" to="-" verdict="-" up="-"
     if next=$(window_other_than "$title" 10); then
-        if [ "$(client_size "$next")" = 433x282 ]; then
+        if [ "$(client_size "$next")" = "$quiz_size" ]; then
             # The quiz: the prompt's ink or the lead-in's, within three seconds; a set of empty fields has none.
             outcome="question, all fields empty"
             to=$(seconds_between "$clicked" "$(now)")
             deadline=$(awk -v now="$clicked" -v wait="${HOSTILE_WAIT_SECONDS:-3}" 'BEGIN { printf "%.3f", now + wait }')
             while kill -0 "$pid" 2>/dev/null && awk -v now="$(now)" -v end="$deadline" 'BEGIN { exit !(now < end) }'; do
-                if [ "$(dark_pixels_of "$next" 401x41+16+56 2>/dev/null || echo 0)" -gt 20 ] ||
-                    [ "$(dark_pixels_of "$next" 137x25+8+152 2>/dev/null || echo 0)" -gt 20 ]; then
+                if [ "$(dark_pixels_of "$next" "$(area Form2.Label1)" 2>/dev/null || echo 0)" -gt 20 ] ||
+                    [ "$(dark_pixels_of "$next" "$(area Form2.Label2)" 2>/dev/null || echo 0)" -gt 20 ]; then
                     outcome=question
                     to=$(seconds_between "$clicked" "$(now)")
                     break
@@ -112,7 +114,7 @@ for dir in "$cases"/${HOSTILE_SETS:-*}/; do
             [ -n "${2:-}" ] && { import -window "$next" "$shots/$name.png" 2>/dev/null || true; }
             xdotool type --delay 20 no
             submitted=$(now)
-            click "$next" 324 232
+            click "$next" Form2.Command1
             if wait_for_pixels "$next" "${wrong_verdict[@]}" 500; then
                 shown=$(now)
                 verdict=$(seconds_between "$submitted" "$shown")

@@ -42,7 +42,7 @@ run_with() {
     local program_pid title
     program_pid=$(traced_program "$pid" "$work/trace-$name")
     title=$(nth_window 1) || fail "$name: no title window"
-    wait_for_pixels "$title" 233x65+216+152 "#FF0000" 200 || fail "$name: the title never revealed its controls"
+    wait_for_pixels "$title" "$(area Form1.Label4)" "#FF0000" 200 || fail "$name: the title never revealed its controls"
     sleep 0.5  # the reveal is one paint; this leaves room for any later one
     import -window "$title" "$work/title-$name.png"
     xdotool getwindowname "$title" >"$work/caption-$name"

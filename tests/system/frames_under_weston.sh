@@ -72,7 +72,7 @@ for _ in $(seq 200); do
     sleep 0.05
 done
 [ -n "$title" ] || fail "no title window on XWayland: $(cat "$work/xwayland.log")"
-wait_for_pixels "$title" 233x65+216+152 "#FF0000" 200 || fail "the title never revealed its controls on XWayland"
+wait_for_pixels "$title" "$(area Form1.Label4)" "#FF0000" 200 || fail "the title never revealed its controls on XWayland"
 shoot xwayland-title
 
 # Centred: the client area's top-left corner, where the output shows it, is as far from the left as the right,
@@ -88,9 +88,10 @@ echo "XWayland: title window's client area at $left,$top on the 1280x1024 output
 # The frame: the compositor draws the caption above the client area. Close only: the caption's right end holds
 # one button; where minimise and maximise would stand left of it, the caption is plain.
 DISPLAY=$outer import -window root "$work/output.png"
-caption="$((657 - 96))x24+$((left + 0))+$((top - 28))"
-caption_right="36x24+$((left + 657 - 36))+$((top - 28))"
-caption_left_of_close="64x24+$((left + 657 - 100))+$((top - 28))"
+width=$(area Form1.client | cut -dx -f1)
+caption="$((width - 96))x24+$((left + 0))+$((top - 28))"
+caption_right="36x24+$((left + width - 36))+$((top - 28))"
+caption_left_of_close="64x24+$((left + width - 100))+$((top - 28))"
 dark_in() { convert "$work/output.png" -crop "$1" +repage -colorspace gray -threshold 33% -negate \
     -format "%[fx:round(mean*w*h)]" info:; }
 close_ink=$(dark_in "$caption_right")
@@ -121,7 +122,7 @@ for _ in $(seq 200); do
     sleep 0.05
 done
 [ -n "$results" ] || fail "no results window on XWayland"
-wait_for_pixels "$results" 393x57+16+104 "#FF0000" 200 || fail "the results show no rate on XWayland"
+wait_for_pixels "$results" "$(area Form3.Label2)" "#FF0000" 200 || fail "the results show no rate on XWayland"
 shoot xwayland-results
 echo "XWayland: a quiz of one question driven to its results"
 kill "$pid"

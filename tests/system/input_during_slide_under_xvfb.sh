@@ -23,8 +23,8 @@ cp -r "$questions" "$work/run/question"
 cd "$work/run"
 
 # The areas of the title window: the red "vesio" (Label4), shown only by the reveal, and the count box (Text1).
-revealed_area=233x65+216+152
-count_box=41x25+424+232
+revealed_area=$(area Form1.Label4)
+count_box=$(area Form1.Text1)
 
 # Red pixels of the title's "vesio"; none once the window is gone (import may wait for ever on a destroyed one).
 red_of_title() { timeout 5 import -window "$title" png:- 2>/dev/null | pixels_in_image - "$revealed_area" "#FF0000"; }
@@ -48,7 +48,7 @@ start_title() {
     pid=$!
     background+=("$pid")
     title=$(nth_window 1) || fail "no title window"
-    wait_for_pixels "$title" 657x97+0+24 "#0000FF" 50 || fail "the title's letters never came in"
+    wait_for_pixels "$title" "$(area Form1.letters)" "#0000FF" 50 || fail "the title's letters never came in"
 }
 
 # An untouched title, for how its count box looks after the reveal.
@@ -62,10 +62,10 @@ windows_mapped >/dev/null
 
 watch_windows
 start_title
-click "$title" 444 244   # the count box
+click "$title" Form1.Text1
 xdotool type --delay 10 5
-click "$title" 376 296   # "Let's begin !"
-click "$title" 544 296   # "Exit"
+click "$title" Form1.Command1  # "Let's begin !"
+click "$title" Form1.Command2  # "Exit"
 given=$(now)
 [ "$(red_of_title)" -eq 0 ] || {
     echo "SKIP: the slide was over before the input had been given (a loaded machine): nothing learnt"
@@ -87,7 +87,7 @@ differing=$(compare -metric AE -crop "$count_box" "$work/untouched.png" "$work/a
     fail "the count box changed ($differing pixels differ from an untouched title's \"20\"): the typing was delivered"
 echo "after the reveal: the title is the only window, its count box unchanged ($differing pixels differ)"
 
-click "$title" 544 296
+click "$title" Form1.Command2
 status=0
 for _ in $(seq 200); do
     kill -0 "$pid" 2>/dev/null || break

@@ -216,7 +216,7 @@ wait_for_pixels() {
 # The designed places of the windows, in twips, from the table the benchmark reads too. `area PLACE` prints
 # the area of PLACE (for example Form1.Label4) in pixels at this server's 96 dpi, as WxH+X+Y; `middle PLACE`
 # prints its middle as "X Y". Both fail when the table has no such place.
-places=$(dirname "${BASH_SOURCE[0]}")/designed_places.txt
+places=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/designed_places.txt  # the checks change folder
 place_in_pixels() {
     awk -v name="$1" -v format="$2" '$1 == name {
             for (i = 2; i <= 5; i++) px[i] = int($i * 96 / 1440 + 0.5)
