@@ -80,7 +80,7 @@ quiz_then_exit() {
 
     title=$(wine_window_other_than none 60) || fail "no title window"
     wait_for_paint "$title" || fail "the title window is never painted"
-    wait_for_pixels "$title" 233x65+216+152 "#FF0000" 200 || fail "the title never revealed its controls"
+    wait_for_pixels "$title" "$(area Form1.Label4)" "#FF0000" 200 || fail "the title never revealed its controls"
     echo "title: client area $(client_size "$title")"
     # Right of the flag in Picture1 (88,168): the picture's own background.
     [ "$(pixels_of "$title" 1x1+124+184 "$active_border")" -eq 1 ] ||
@@ -93,7 +93,7 @@ quiz_then_exit() {
     wait_for_paint "$quiz" || fail "the quiz window is never painted"
     for verdict in "${answers[@]}"; do
         # Each question shows once the one before has had its verdict shown for two seconds.
-        wait_for_pixels "$quiz" 401x41+16+56 dark 200 || fail "the quiz shows no prompt"
+        wait_for_pixels "$quiz" "$(area Form2.Label1)" dark 200 || fail "the quiz shows no prompt"
         if [ "$verdict" = right ]; then
             [ "$(wait_for_question_opens "$trace" "$opened")" -gt "$opened" ] ||
                 fail "the trace shows no question read from $folder/question"
@@ -104,9 +104,9 @@ quiz_then_exit() {
         opened=$(question_opens "$trace" | wc -l)
         xdotool type --delay 20 "$answer"
         # The empty box shows about 17 dark pixels (frame and caret); two letters ("do", "on") add more than 30.
-        wait_for_pixels "$quiz" 105x25+160+152 dark 40 || fail "the typed answer \"$answer\" does not show"
+        wait_for_pixels "$quiz" "$(area Form2.Text1)" dark 40 || fail "the typed answer \"$answer\" does not show"
         import -window "$quiz" "$shots/$shot_prefix-$((step++))-question.png"
-        click "$quiz" 324 232
+        click "$quiz" Form2.Command1
         if [ "$verdict" = right ]; then
             wait_for_pixels "$quiz" "${right_verdict[@]}" 500 || fail "no 正解 after the right answer \"$answer\""
         else
@@ -119,14 +119,14 @@ quiz_then_exit() {
     results=$(wine_window_other_than "$quiz" 30) || fail "no results window"
     echo "results: client area $(client_size "$results")"
     wait_for_paint "$results" || fail "the results window is never painted"
-    wait_for_pixels "$results" 393x57+16+104 "#FF0000" 200 || fail "the results show no rate"
+    wait_for_pixels "$results" "$(area Form3.Label2)" "#FF0000" 200 || fail "the results show no rate"
     import -window "$results" "$shots/$shot_prefix-$((step++))-results.png"
-    click "$results" 216 232
+    click "$results" Form3.Command1
 
     again=$(wine_window_other_than "$results" 30) || fail "no title window after the results"
-    wait_for_pixels "$again" 233x65+216+152 "#FF0000" 200 || fail "the title never revealed its controls again"
+    wait_for_pixels "$again" "$(area Form1.Label4)" "#FF0000" 200 || fail "the title never revealed its controls again"
     import -window "$again" "$shots/$shot_prefix-$((step++))-title-again.png"
-    click "$again" 544 296
+    click "$again" Form1.Command2
     status=0
     wait "$pid" || status=$?
     [ "$status" -eq 0 ] || fail "Exit ended the program with status $status: $(cat "$work/program.log")"
