@@ -8,6 +8,7 @@ follow-on "follow N.", answer "answerN", shown answer "正解の表示 N"). Writ
 window during the pause to TREE_FILE. Exits 1 with a message on the first thing a user could not hear.
 """
 
+import faulthandler
 import os
 import re
 import subprocess
@@ -135,6 +136,9 @@ def on_property_change(event):
 
 def main():
     tree_file = sys.argv[1]
+    # A call into the bus that never returns would otherwise end only at the test's own time-out, silently:
+    # well before that, print where it hung and give up.
+    faulthandler.dump_traceback_later(90, exit=True)
     # Listening before the program starts: it learns from the registry which events anyone wants.
     pyatspi.Registry.registerEventListener(on_property_change, "object:property-change")
     running = subprocess.Popen(sys.argv[2:], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))

@@ -104,6 +104,7 @@ expect_nothing_left() {
 # Starts Xvfb on a display number it picks itself (-displayfd), so that checks running side by side never race
 # for the same number, and points DISPLAY at it.
 start_x_server() {
+    : >"$work/display"  # there before the server writes to it, so the first look finds it
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     background+=("$!")
     local display=""
