@@ -27,16 +27,6 @@ namespace {
 double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 double Max(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 
-// The quiz window is only built here, never opened: its flow is never asked for anything.
-class NoFlow final : public ScreenFlow {
-public:
-    void OpenTitle() override {}
-    void OpenQuiz() override {}
-    void OpenResults() override {}
-    void EndProgram() override {}
-    void EndWithError(const std::exception&) override {}
-};
-
 // Paints `label` with `text` into an image of its size, once per iteration.
 void PaintLabel(benchmark::State& state, Label* label, QString text) {
     label->setText(text);
@@ -60,7 +50,7 @@ int main(int argc, char** argv) {
 
     QuizState quiz;
     BeginQuiz(quiz, "20");
-    NoFlow flow;
+    InertFlow flow;
     SystemClock clock;
     StandardRandomSource random;
     Form2 form(quiz, flow, clock, random);

@@ -28,4 +28,14 @@ public:
     virtual void EndWithError(const std::exception& error) = 0;
 };
 
+// The flow of a window that is built only to be measured and never shown, so nothing ever moves on from it.
+class InertFlow final : public ScreenFlow {
+public:
+    void OpenTitle() override {}
+    void OpenQuiz() override {}
+    void OpenResults() override {}
+    void EndProgram() override {}
+    void EndWithError(const std::exception&) override {}
+};
+
 }  // namespace tamvesio

@@ -17,16 +17,6 @@
 namespace tamvesio {
 namespace {
 
-// Where a check needs a flow: the window is only measured, never shown, so nothing ever moves on.
-class NoFlow final : public ScreenFlow {
-public:
-    void OpenTitle() override {}
-    void OpenQuiz() override {}
-    void OpenResults() override {}
-    void EndProgram() override {}
-    void EndWithError(const std::exception&) override {}
-};
-
 // A quiz window that is built but never shown, so it never reads a question file; only its controls'
 // fonts and rectangles are used.
 class MeasuringWindow {
@@ -40,7 +30,7 @@ public:
 
 private:
     QuizState m_state;
-    NoFlow m_flow;
+    InertFlow m_flow;
     SystemClock m_clock;
     StandardRandomSource m_random;
     Form2 m_form;
