@@ -47,6 +47,11 @@ QRect PaintedInk(const QImage& image) {
 }
 
 // Checks one label as it stands: its text whole inside it, on screen and in the question-set check's eyes.
+// "(left, top) to (right, bottom)", for the messages.
+QString Corners(const QRectF& rect) {
+    return QStringLiteral("(%1, %2) to (%3, %4)").arg(rect.left()).arg(rect.top()).arg(rect.right()).arg(rect.bottom());
+}
+
 void ExpectUncut(Label& label, const QString& where) {
     const QString what = where + QStringLiteral(" %1 「%2」").arg(label.objectName(), label.text());
     QVERIFY2(label.TextFits(),
@@ -59,11 +64,8 @@ void ExpectUncut(Label& label, const QString& where) {
     const QRectF ink = label.InkRect();
     // Glyphs stand at positions of 1/64 px, so the ink may come that close to an edge from either side.
     QVERIFY2(QRectF(label.rect()).adjusted(-1 / 32.0, -1 / 32.0, 1 / 32.0, 1 / 32.0).contains(ink),
-             qPrintable(what + QStringLiteral(": ink from (%1, %2) to (%3, %4) in a label of %5 x %6")
-                                   .arg(ink.left())
-                                   .arg(ink.top())
-                                   .arg(ink.right())
-                                   .arg(ink.bottom())
+             qPrintable(what + QStringLiteral(": ink from %1 in a label of %2 x %3")
+                                   .arg(Corners(ink))
                                    .arg(label.width())
                                    .arg(label.height())));
     // The screenshot of the label shows the text where the layout says it stands, so nothing of it lies
@@ -73,15 +75,7 @@ void ExpectUncut(Label& label, const QString& where) {
     QVERIFY2(!painted.isEmpty(), qPrintable(what + QStringLiteral(": nothing painted")));
     const QRectF measured = ink.adjusted(-1.5, -1.5, 1.5, 1.5);
     QVERIFY2(measured.contains(QRectF(painted)),
-             qPrintable(what + QStringLiteral(": painted from (%1, %2) to (%3, %4), measured (%5, %6) to (%7, %8)")
-                                   .arg(painted.left())
-                                   .arg(painted.top())
-                                   .arg(painted.right())
-                                   .arg(painted.bottom())
-                                   .arg(ink.left())
-                                   .arg(ink.top())
-                                   .arg(ink.right())
-                                   .arg(ink.bottom())));
+             qPrintable(what + QStringLiteral(": painted from %1, measured %2").arg(Corners(painted), Corners(ink))));
 }
 
 void ExpectAllUncut(const QWidget& window, const QString& where) {
