@@ -11,8 +11,11 @@ test_packages=("${package_packages[@]}" lintian googletest libgtest-dev clang cl
                dbus dbus-daemon at-spi2-core python3-pyatspi fonts-noto-cjk ibus ibus-mozc mozc-server mozc-data
                weston xwayland qt6-wayland)
 bench_packages=(libbenchmark-dev libxcb1-dev xvfb xauth xdotool strace)
-# Cross-building for Windows (Qt's host tools included) and running the result under Wine.
-windows_packages=(cmake ninja-build qt6-base-dev-tools g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+# Cross-building for Windows (Qt's host tools included: the Qt build reads the host's Qt6HostInfo from
+# qt6-base-dev, and the editor's translations are compiled with the host's lrelease) and running the result
+# under Wine.
+windows_packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
+                  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
                   googletest dpkg-dev wine wine64 nsis unzip xvfb xauth xdotool x11-utils imagemagick
                   strace python3 fonts-ipafont-gothic fonts-ipafont-mincho)
 
