@@ -16,7 +16,7 @@ function(tamvesio_collect_links target out_var)
     set(${out_var} ${seen} PARENT_SCOPE)
 endfunction()
 
-foreach(plain_target IN ITEMS tamvesio_platform tamvesio_core)
+foreach(plain_target IN ITEMS tamvesio_platform tamvesio_core tamvesio_platform_writing tamvesio_writing)
     set(linked "")
     tamvesio_collect_links(${plain_target} linked)
     foreach(lib IN LISTS linked)

@@ -6,10 +6,10 @@
 #include <iostream>
 #include <string>
 
+#include "core/question_checks.h"
 #include "core/question_files.h"
-#include "label_fit_check.h"
-#include "question_file_check.h"
 #include "screens/font_substitutions.h"
+#include "screens/label_fit_check.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
@@ -36,9 +36,9 @@ int main(int argc, char* argv[]) {
     for (int number = 1; number <= tamvesio::QuestionFileCount; ++number) {
         const std::string name = std::to_string(number) + ".txt";
         const std::string shownName = (std::filesystem::path(folder) / name).generic_string();
-        if (const auto record =
+        if (const auto parsed =
                 tamvesio::CheckQuestionFile(std::filesystem::path(folder) / name, number, shownName, problems)) {
-            tamvesio::CheckLabelFit(*record, shownName, problems);
+            tamvesio::CheckLabelFit(parsed->record, parsed->lines, shownName, problems);
         }
     }
     for (const tamvesio::Problem& problem : problems) {

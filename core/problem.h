@@ -1,0 +1,32 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tamvesio {
+
+// Error: the quiz would fail on it (it stops on the file, or the file cannot be written as it stands).
+// Warning: the quiz runs, but the question is unfair or looks wrong to the learner.
+enum class Severity { Error, Warning };
+
+// Problem::field of a problem about the file as a whole rather than one of its six fields.
+inline constexpr int WholeFile = -1;
+
+// One thing wrong with a question, printed as "FILE:LINE: message" so editors can jump to it; LINE is 0 when it
+// concerns the file as a whole.
+struct Problem {
+    std::string file;
+    int line = 0;
+    int field = WholeFile;  // 0..5 in file order (0 the number, 1 the prompt ... 5 the shown answer)
+    Severity severity = Severity::Error;
+    std::string message;  // one line: never a raw line break
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Problem& problem) {
+    return out << problem.file << ':' << problem.line << ": " << problem.message;
+}
+
+using Problems = std::vector<Problem>;
+
+}  // namespace tamvesio

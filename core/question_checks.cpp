@@ -1,0 +1,249 @@
+#include "core/question_checks.h"
+
+#include <array>
+#include <fstream>
+#include <sstream>
+
+#include "core/question_writer.h"
+#include "platform/cp932.h"
+#include "platform/field_reader.h"
+#include "platform/run_time_error.h"
+#include "platform/text_file.h"
+#include "platform/utf8.h"
+
+namespace tamvesio {
+namespace {
+
+constexpr char32_t ReplacementCharacter = 0xFFFD;
+
+// The five texts in file order, with the words a message uses for each; index 0 stands for the number.
+struct TextField {
+    int field;
+    const char* what;
+    const std::string QuestionRecord::*text;
+};
+constexpr std::array<TextField, 5> TextFields{{
+    {1, "問題文", &QuestionRecord::Prompt},
+    {2, "答えの前の文", &QuestionRecord::LeadIn},
+    {3, "答えの後の文", &QuestionRecord::FollowOn},
+    {4, "答え", &QuestionRecord::Answer},
+    {5, "表示用の正解", &QuestionRecord::ShownAnswer},
+}};
+
+std::string FieldWords(const TextField& field) {
+    return std::to_string(field.field + 1) + " 番目の項目（" + field.what + "）";
+}
+
+std::string NameList(const std::vector<char32_t>& characters) {
+    std::string list;
+    for (const char32_t c : characters) {
+        list += (list.empty() ? "" : "、") + CharacterName(c);
+    }
+    return list;
+}
+
+// Everything a question file can or cannot hold of one text. Errors, each of which keeps the file from being
+// written as the text stands or from being read back as it was written.
+void CheckStorable(const QuestionRecord& record, const TextField& field, const std::string& name, int line,
+                   Problems& problems) {
+    const std::string& text = record.*field.text;
+    const auto error = [&](Severity severity, const std::string& message) {
+        problems.push_back({name, line, field.field, severity, message});
+    };
+
+    // The reader turns each byte that is no code page 932 character into U+FFFD, which no code page 932 text
+    // holds, and goes on; the learner would see a replacement mark there.
+    Cp932Encoding encoding = EncodeCp932(text);
+    std::erase_if(encoding.unencodable, [&](char32_t c) {
+        return c == ReplacementCharacter && text.find("\xEF\xBF\xBD") != std::string::npos;
+    });
+    if (text.find("\xEF\xBF\xBD") != std::string::npos) {
+        error(Severity::Error,
+              std::to_string(field.field + 1) + " 番目の項目に、シフト JIS（CP932）として読めないバイトがあります。");
+    }
+    if (!encoding.unencodable.empty()) {
+        error(Severity::Error, FieldWords(field) + "に、シフト JIS（CP932）にない文字があります: " +
+                                   NameList(encoding.unencodable) + "。別の文字にしてください。");
+    }
+    // A quoted field runs to the next quote, and there is no escape for one inside it.
+    if (text.find('"') != std::string::npos) {
+        error(Severity::Error, FieldWords(field) +
+                                   "に二重引用符「\"」があります。問題ファイルの項目には書けないので、「”」や「'」に"
+                                   "してください。");
+    }
+    // The reader stops at Ctrl+Z as DOS editors marked the end of a file, and refuses a NUL as a UTF-16 file's.
+    for (const char c : {'\x1A', '\0'}) {
+        if (text.find(c) != std::string::npos) {
+            error(Severity::Error, FieldWords(field) + "に制御文字 " + CharacterName(static_cast<char32_t>(c)) +
+                                       " があります。問題ファイルでは読めないので、消してください。");
+        }
+    }
+    // The two quotes count towards the reader's limit.
+    const std::size_t stored = encoding.bytes.size() + 2;
+    if (encoding.unencodable.empty() && stored > static_cast<std::size_t>(FieldReader::MaxFieldBytes)) {
+        error(Severity::Error, FieldWords(field) + "が長すぎます（保存すると引用符を含めて " + std::to_string(stored) +
+                                   " バイト、読めるのは " + std::to_string(FieldReader::MaxFieldBytes) +
+                                   " バイトまで）。");
+    }
+    if (!encoding.substituted.empty()) {
+        std::string forms;
+        for (const char32_t c : encoding.substituted) {
+            forms += (forms.empty() ? "" : "、") + CharacterName(c) + " は " + CharacterName(Cp932FormOf(c));
+        }
+        error(Severity::Warning,
+              FieldWords(field) + "の " + forms + " として保存されます（シフト JIS（CP932）にある同じ形の文字です）。");
+    }
+}
+
+// Whatever the single rules let through, the record must come back from its file exactly as it is: written by
+// the writer and read by the quiz's own reader. What does not (a record whose bytes read as UTF-8 as a whole)
+// is an Error in the reader's words.
+void CheckRoundTrip(const QuestionRecord& record, const std::string& name, const FieldLines& lines,
+                    Problems& problems) {
+    std::string bytes;
+    try {
+        bytes = WriteQuestion(record);
+    } catch (const RunTimeError&) {
+        return;  // said field by field already
+    }
+    std::istringstream input(bytes);
+    try {
+        const QuestionRecord back = ParseQuestion(input, name);
+        for (const TextField& field : TextFields) {
+            // The look-alikes come back as code page 932's own forms, as the warning above says.
+            const std::string& text = record.*field.text;
+            if (back.*field.text != DecodeCp932(EncodeCp932(text).bytes)) {
+                problems.push_back({name, lines[field.field], field.field, Severity::Error,
+                                    FieldWords(field) + "「" + ShownText(text) + "」が、保存して読み直すと「" +
+                                        ShownText(back.*field.text) + "」になってしまいます。"});
+            }
+        }
+    } catch (const RunTimeError& error) {
+        problems.push_back({name, error.line() > 0 ? lines[0] : 0, WholeFile, Severity::Error,
+                            std::string("このまま保存すると、クイズが読めないファイルになります: ") + error.what()});
+    }
+}
+
+// An answer must be typeable on an ordinary keyboard, without an input method: printable ASCII. The wave
+// dashes in particular come out as U+301C from an input method where the file holds U+FF5E.
+void CheckAnswer(const std::string& answer, const std::string& name, int line, Problems& problems) {
+    const auto warn = [&](const std::string& message) {
+        problems.push_back({name, line, 4, Severity::Warning, message});
+    };
+    if (answer.empty()) {
+        warn("答え（5 番目の項目）が空です。");
+        return;
+    }
+    for (const char c : answer) {
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) {
+            warn("答え「" + ShownText(answer) +
+                 "」に半角英数字以外の文字があります（キーボードでそのまま打てる文字だけにしてください）。");
+            return;
+        }
+    }
+    if (answer.front() == ' ' || answer.back() == ' ') {
+        warn("答え「" + answer + "」の前後に空白があります。");
+    }
+}
+
+// An answer that opens the line starts a sentence, and nothing on screen says whether its capital letter is
+// wanted: with a lead-in in front, the question is plain.
+void CheckSentenceStart(const QuestionRecord& question, const std::string& name, int line, Problems& problems) {
+    const std::string& answer = question.Answer;
+    if (question.LeadIn.empty() && !answer.empty() && answer.front() >= 'A' && answer.front() <= 'Z') {
+        problems.push_back({name, line, 4, Severity::Warning,
+                            "答え「" + ShownText(answer) +
+                                "」が文の頭に来て大文字で始まります。大文字で打つのかどうかが画面からわからないので、"
+                                "答えの前の文を置いてください。"});
+    }
+}
+
+// The line as the learner sees it once the answer is in the box: a blank between the parts, none in front of
+// a follow-on that opens with a punctuation mark.
+std::string CompletedSentence(const QuestionRecord& question) {
+    std::string sentence = question.LeadIn.empty() ? question.Answer : question.LeadIn + " " + question.Answer;
+    if (!question.FollowOn.empty()) {
+        const bool punctuation = std::string_view(".,!?;:").find(question.FollowOn.front()) != std::string_view::npos;
+        sentence += (punctuation ? "" : " ") + question.FollowOn;
+    }
+    return sentence;
+}
+
+// The shown answer is the completed sentence, or a phrase of it that holds the answer, which may carry one
+// gloss in full-width parentheses right after it, with no blank between: "under the weather（体調が悪い）".
+void CheckShownAnswer(const QuestionRecord& question, const std::string& name, int line, Problems& problems) {
+    std::string phrase = question.ShownAnswer;
+    constexpr std::string_view Open = "（";
+    constexpr std::string_view Close = "）";
+    if (phrase.ends_with(Close)) {
+        const std::size_t open = phrase.rfind(Open);
+        if (open != std::string::npos && open > 0) {
+            phrase.erase(open);
+        }
+    }
+    const std::string sentence = CompletedSentence(question);
+    const bool trimmed = !phrase.empty() && phrase.front() != ' ' && phrase.back() != ' ';
+    if (!trimmed || phrase.find(question.Answer) == std::string::npos || sentence.find(phrase) == std::string::npos) {
+        problems.push_back({name, line, 5, Severity::Warning,
+                            "表示用の正解「" + ShownText(question.ShownAnswer) + "」が、完成した文「" +
+                                ShownText(sentence) +
+                                "」でも、答えを含むその一部（訳を添えるなら「句（訳）」の形）でもありません。"});
+    }
+}
+
+}  // namespace
+
+std::string ShownText(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\r' || c == '\n') {
+            shown += "↵";
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else if ((c < 0x20 && c != '\t') || c == 0x7F) {
+            shown += "<" + CharacterName(c) + ">";
+        } else {
+            shown += static_cast<char>(c);
+        }
+    }
+    return shown;
+}
+
+Problems CheckRecord(const QuestionRecord& record, int number, const std::string& shownName, const FieldLines& lines) {
+    Problems problems;
+    // The quiz never uses field 1; a number other than the file's only misleads the author.
+    if (record.Number != number) {
+        problems.push_back({shownName, lines[0], 0, Severity::Warning,
+                            "問題番号が " + std::to_string(record.Number) + " と読めます。ファイル名の番号 " +
+                                std::to_string(number) + " と同じにしてください。"});
+    }
+    for (const TextField& field : TextFields) {
+        CheckStorable(record, field, shownName, lines[field.field], problems);
+    }
+    CheckRoundTrip(record, shownName, lines, problems);
+    CheckAnswer(record.Answer, shownName, lines[4], problems);
+    CheckSentenceStart(record, shownName, lines[4], problems);
+    CheckShownAnswer(record, shownName, lines[5], problems);
+    return problems;
+}
+
+std::optional<ParsedQuestion> CheckQuestionFile(const std::filesystem::path& path, int number,
+                                                const std::string& shownName, Problems& problems) {
+    ParsedQuestion parsed;
+    try {
+        std::ifstream file = OpenForInput(path.string());
+        parsed = ParseQuestionWithLines(file, shownName);
+    } catch (const RunTimeError& error) {
+        // The program's own message, at the line it is about (0 when the file cannot be opened).
+        problems.push_back({shownName, error.line(), WholeFile, Severity::Error, error.what()});
+        return std::nullopt;
+    }
+    const Problems found = CheckRecord(parsed.record, number, shownName, parsed.lines);
+    problems.insert(problems.end(), found.begin(), found.end());
+    return parsed;
+}
+
+}  // namespace tamvesio

@@ -1,0 +1,93 @@
+#include "core/question_set.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+
+#include "core/question_writer.h"
+#include "platform/file_writer.h"
+#include "platform/run_time_error.h"
+#include "platform/text_file.h"
+
+namespace tamvesio {
+
+namespace fs = std::filesystem;
+
+fs::path QuestionPathIn(const fs::path& folder, int number) { return folder / (std::to_string(number) + ".txt"); }
+
+namespace {
+
+// The file read once, so that the record and the stamp are of the same bytes. The quiz's reader takes only the
+// first six fields of them.
+QuestionSlot LoadSlot(const fs::path& path) {
+    QuestionSlot slot;
+    const std::string shownName = path.generic_string();
+    try {
+        std::ifstream file = OpenForInput(path.string());
+        const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        if (file.bad()) {
+            throw RunTimeError(ErrorCode::CannotRead, "ファイル「" + shownName + "」を読めません。");
+        }
+        slot.stamp = StampOf(path, bytes);
+        std::istringstream input(bytes);
+        ParsedQuestion parsed = ParseQuestionWithLines(input, shownName);
+        slot.record = std::move(parsed.record);
+        slot.lines = parsed.lines;
+    } catch (const RunTimeError& error) {
+        slot.loadError = error.what();
+        slot.loadErrorLine = error.line();
+        if (!slot.stamp.exists) {
+            slot.stamp = StampOf(path);
+        }
+    }
+    return slot;
+}
+
+}  // namespace
+
+QuestionSet LoadQuestionSet(const fs::path& folder) {
+    QuestionSet set;
+    for (int number = 1; number <= QuestionFileCount; ++number) {
+        set[number - 1] = LoadSlot(QuestionPathIn(folder, number));
+    }
+    return set;
+}
+
+std::vector<int> ChangedOnDisk(const fs::path& folder, const QuestionSet& set) {
+    std::vector<int> changed;
+    for (int number = 1; number <= QuestionFileCount; ++number) {
+        if (StampOf(QuestionPathIn(folder, number)) != set[number - 1].stamp) {
+            changed.push_back(number);
+        }
+    }
+    return changed;
+}
+
+std::map<int, FileStamp> SaveQuestions(const fs::path& folder, const std::map<int, QuestionRecord>& questions) {
+    std::vector<FileToWrite> files;
+    for (const auto& [number, record] : questions) {
+        try {
+            files.push_back({QuestionPathIn(folder, number), WriteQuestion(record)});
+        } catch (const RunTimeError& error) {
+            throw RunTimeError(error.code(), "問題 " + std::to_string(number) + " の" + error.what());
+        }
+    }
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        throw RunTimeError(ErrorCode::CannotWrite, "フォルダー「" + folder.string() +
+                                                       "」を作れません。システムの答え: " + error.message() +
+                                                       "（エラー番号 " + std::to_string(error.value()) + "）");
+    }
+    WriteFilesAtomically(files);
+    std::map<int, FileStamp> stamps;
+    auto file = files.begin();
+    for (const auto& question : questions) {
+        stamps[question.first] = StampOf(file->path, file->bytes);
+        ++file;
+    }
+    return stamps;
+}
+
+}  // namespace tamvesio

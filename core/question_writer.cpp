@@ -1,0 +1,49 @@
+#include "core/question_writer.h"
+
+#include <array>
+#include <string>
+
+#include "platform/cp932.h"
+#include "platform/run_time_error.h"
+
+namespace tamvesio {
+
+namespace {
+
+std::string CharacterList(const std::vector<char32_t>& characters) {
+    std::string list;
+    for (const char32_t c : characters) {
+        list += (list.empty() ? "" : "、") + CharacterName(c);
+    }
+    return list;
+}
+
+// One text as a quoted field. The reader takes everything up to the next quote as it stands, so nothing else
+// needs escaping, and there is no escape for a quote.
+std::string QuotedField(const std::string& text, int field) {
+    const std::string named = std::to_string(field) + " 番目の項目";
+    if (text.find('"') != std::string::npos) {
+        throw RunTimeError(ErrorCode::CannotEncode,
+                           named + "に二重引用符「\"」があります。問題ファイルの項目には書けません。");
+    }
+    Cp932Encoding encoding = EncodeCp932(text);
+    if (!encoding.unencodable.empty()) {
+        throw RunTimeError(ErrorCode::CannotEncode, named + "に、シフト JIS（CP932）にない文字があります: " +
+                                                        CharacterList(encoding.unencodable) + "。");
+    }
+    return '"' + encoding.bytes + '"';
+}
+
+}  // namespace
+
+std::string WriteQuestion(const QuestionRecord& record) {
+    const std::array<const std::string*, 5> texts{&record.Prompt, &record.LeadIn, &record.FollowOn, &record.Answer,
+                                                  &record.ShownAnswer};
+    std::string bytes = std::to_string(record.Number);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        bytes += ',' + QuotedField(*texts[i], static_cast<int>(i) + 2);
+    }
+    return bytes + "\r\n";
+}
+
+}  // namespace tamvesio
