@@ -5,7 +5,8 @@ set -euo pipefail
 
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
               fonts-ipafont-gothic fonts-ipafont-mincho)
-package_packages=(debhelper dpkg-dev)
+# The package's Build-Depends beyond the run list: the editor's translations (the Linguist tools) and libcsv.
+package_packages=(debhelper dpkg-dev qt6-tools-dev qt6-l10n-tools libcsv-dev)
 test_packages=("${package_packages[@]}" lintian googletest libgtest-dev clang clang-format libclang-rt-14-dev xvfb xauth xdotool x11-utils
                imagemagick strace desktop-file-utils appstream dpkg-dev file libxcb1-dev
                dbus dbus-daemon at-spi2-core python3-pyatspi fonts-noto-cjk ibus ibus-mozc mozc-server mozc-data
