@@ -52,17 +52,40 @@ QString Form2::AnswerBoxName(const QString& leadIn, const QString& followOn) {
 }
 
 void Form2::Activate() {
+    if (m_questionShown) {
+        return;
+    }
     LoadQuestion();
     m_text1->setFocus();
 }
 
 void Form2::LoadQuestion() {
     PickQuestionFile(m_state, m_clock, m_random);
-    m_record = ReadQuestion(m_state);
+    ShowQuestion(ReadQuestion(m_state));
+}
+
+void Form2::ShowQuestion(const QuestionRecord& record) {
+    m_record = record;
+    m_questionShown = true;
     m_label1->setText(QString::fromStdString(m_record.Prompt));
     m_label2->setText(QString::fromStdString(m_record.LeadIn));
     m_label3->setText(QString::fromStdString(m_record.FollowOn));
     m_text1->setAccessibleName(AnswerBoxName(m_label2->text(), m_label3->text()));
+}
+
+void Form2::ShowView(View view) {
+    const bool answered = view != View::Question;
+    m_label1->setVisible(!answered);
+    m_label4->setVisible(view == View::Right);
+    m_label5->setVisible(view == View::Wrong);
+    m_command1->setVisible(!answered);
+    m_label6->setText(view == View::Wrong ? ExpectedAnswerText(QString::fromStdString(m_record.ShownAnswer))
+                                          : QString());
+    if (answered) {
+        AnnounceVerdict((view == View::Right ? m_label4 : m_label5)->text());
+    } else {
+        m_text1->setAccessibleDescription(QString());
+    }
 }
 
 // The verdict and the expected answer reach a screen reader together, as a new description of the answer box:
@@ -77,16 +100,10 @@ void Form2::OnSubmit() {
     m_text1->CommitComposition();
     const bool correct = RecordAnswer(m_state, m_text1->text().toStdString(), m_record.Answer);
     Label* const verdict = correct ? m_label4 : m_label5;
-    m_label1->hide();
-    verdict->show();
     // The focus goes back to the box before the clicked button is hidden: a hidden button would pass it on as
     // if by Tab, and the box would select the answer, so that a key typed during the pause replaced it.
     m_text1->setFocus();
-    m_command1->hide();
-    if (!correct) {
-        m_label6->setText(ExpectedAnswerText(QString::fromStdString(m_record.ShownAnswer)));
-    }
-    AnnounceVerdict(verdict->text());
+    ShowView(correct ? View::Right : View::Wrong);
 
     // The verdict reaches the screen before the pause begins, so that it stands for the whole pause, however
     // long the painting takes.

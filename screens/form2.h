@@ -30,8 +30,23 @@ public:
     // What a screen reader calls the answer box: the line it completes, with a blank where the answer goes.
     static QString AnswerBoxName(const QString& leadIn, const QString& followOn);
 
+    // What the window shows of the current question: the question itself, as before an answer, or the verdict
+    // after a right or a wrong answer, as during the pause.
+    enum class View { Question, Right, Wrong };
+
+    // Shows `record` as the current question, as the window shows each question it reads: the prompt, the
+    // lead-in and the follow-on in their labels, the answers kept for the verdict. A window that shows a
+    // question when it opens (one given this way) reads no question file then: it is a view of a question
+    // held elsewhere, as the question editor holds one.
+    void ShowQuestion(const QuestionRecord& record);
+
+    // Shows the current question as `view`: the prompt and "Submit !" (Question); in their place "正解"
+    // (Right), or "不正解" with "正解は　" and the ShownAnswer on the bottom line (Wrong). A screen reader
+    // hears the verdict as the answer box's description. Nothing is counted or judged and no pause follows.
+    void ShowView(View view);
+
 protected:
-    // Loads the first question.
+    // Loads the first question, unless one is shown already.
     // THROWS RunTimeError when the question file is missing or unreadable.
     void Activate() override;
 
@@ -44,6 +59,7 @@ private:
     const Clock& m_clock;
     RandomSource& m_random;
     QuestionRecord m_record;
+    bool m_questionShown = false;
 
     Label* m_label1;          // the prompt, across the top; hidden while a verdict shows
     Label* m_label2;          // the lead-in, right-aligned before the answer box

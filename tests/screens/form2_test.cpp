@@ -24,6 +24,8 @@
 #include "support/time_lapse.h"
 #include "support/window_probe.h"
 
+Q_DECLARE_METATYPE(tamvesio::Form2::View)
+
 namespace tamvesio {
 
 using testing::Control;
@@ -428,6 +430,74 @@ private slots:
                  quiz.flow.errors.front().c_str());
         QCOMPARE(quiz.control<Label>("Label1")->text(), QString());
         QCOMPARE(quiz.flow.results + quiz.flow.titles + quiz.flow.quizzes + quiz.flow.ends, 0);
+    }
+
+    // The question editor's view: a window given its question shows it and reads no file when it opens, even
+    // where there is no question folder to read.
+    void givenQuestionIsShownAndNoFileIsRead() {
+        QTemporaryDir empty;
+        const QString fixture = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(empty.path()));
+        QuizFixture quiz("20");
+        QuestionRecord record;
+        record.Prompt = "気楽にね。";
+        record.LeadIn = "Take it";
+        record.FollowOn = ".";
+        record.Answer = "easy";
+        quiz.form->ShowQuestion(record);
+        quiz.form->Open();
+        QVERIFY(QTest::qWaitForWindowExposed(quiz.form));
+        QTest::qWait(0);  // the activation is queued behind the first paint
+        QDir::setCurrent(fixture);
+        QCOMPARE(quiz.flow.errors.size(), size_t(0));
+        QCOMPARE(quiz.filesRead(), 0);
+        const Look look = LookAt(quiz);
+        QCOMPARE(look.promptText, QStringLiteral("気楽にね。"));
+        QCOMPARE(look.leadIn, QStringLiteral("Take it"));
+        QCOMPARE(look.followOn, QStringLiteral("."));
+        QCOMPARE(look.boxName, QStringLiteral("Take it （　　） ."));
+        QVERIFY(look.prompt && look.submit && !look.right && !look.wrong);
+    }
+
+    void viewsShowTheVerdictWithoutCountingAnAnswer_data() {
+        QTest::addColumn<Form2::View>("view");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("wrong");
+        QTest::addColumn<QString>("bottomLine");
+        QTest::addColumn<QString>("announced");
+        QTest::addRow("the question") << Form2::View::Question << false << false << QString() << QString();
+        QTest::addRow("right") << Form2::View::Right << true << false << QString() << QStringLiteral("正解");
+        QTest::addRow("wrong, with the shown answer")
+            << Form2::View::Wrong << false << true << QStringLiteral("正解は　Take it easy.")
+            << QStringLiteral("不正解　正解は　Take it easy.");
+    }
+    void viewsShowTheVerdictWithoutCountingAnAnswer() {
+        QFETCH(Form2::View, view);
+        QFETCH(bool, right);
+        QFETCH(bool, wrong);
+        QFETCH(QString, bottomLine);
+        QFETCH(QString, announced);
+        QuizFixture quiz("20");
+        QuestionRecord record;
+        record.Prompt = "気楽にね。";
+        record.ShownAnswer = "Take it easy.";
+        quiz.form->ShowQuestion(record);
+        quiz.form->Open();
+        QVERIFY(QTest::qWaitForWindowExposed(quiz.form));
+        // Each view from every other one, so that nothing of the one before stays.
+        for (const Form2::View before : {Form2::View::Wrong, Form2::View::Right, Form2::View::Question}) {
+            quiz.form->ShowView(before);
+            quiz.form->ShowView(view);
+            const Look look = LookAt(quiz);
+            QCOMPARE(look.prompt, !right && !wrong);
+            QCOMPARE(look.submit, !right && !wrong);
+            QCOMPARE(look.right, right);
+            QCOMPARE(look.wrong, wrong);
+            QCOMPARE(look.bottomLine, bottomLine);
+            QCOMPARE(look.announced, announced);
+        }
+        QCOMPARE(int(quiz.state.AskedCount), 0);
+        QCOMPARE(quiz.filesRead(), 0);
     }
 
     void composedAnswerIsJudgedOnSubmit_data() {
