@@ -26,6 +26,10 @@ std::vector<CsvRow> ReadCsv(std::string_view bytes, const std::string& shownName
 // field otherwise as they are. No byte order mark: a caller that wants one puts it in front.
 std::string WriteCsv(const std::vector<std::vector<std::string>>& rows, char delimiter);
 
+// `text` with each line break (CRLF, a lone CR) as LF: how a spreadsheet's cell holds one, and how Excel writes
+// it inside the quotes of a CSV.
+std::string WithLineFeeds(std::string_view text);
+
 // The clipboard's text as Excel and LibreOffice Calc exchange a range of cells: tab-separated, rows ended by
 // CRLF or LF, the last one too; a cell holding a tab, a line break or a quote quoted. An empty line is a row of
 // one empty cell; the line end after the last row makes no row. Never throws: a stray quote is a character.

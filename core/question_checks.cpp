@@ -1,5 +1,6 @@
 #include "core/question_checks.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <sstream>
@@ -95,18 +96,12 @@ void CheckStorable(const QuestionRecord& record, const TextField& field, const s
     }
 }
 
-// Whatever the single rules let through, the record must come back from its file exactly as it is: written by
-// the writer and read by the quiz's own reader. What does not (a record whose bytes read as UTF-8 as a whole)
-// is an Error in the reader's words.
+// Whatever the single rules let through must come back from its file exactly as it is, written by the writer
+// and read by the quiz's own reader. What does not (a record whose bytes read as UTF-8 as a whole) is an Error,
+// in the reader's words. REQUIRES: no text holds what the writer refuses.
 void CheckRoundTrip(const QuestionRecord& record, const std::string& name, const FieldLines& lines,
                     Problems& problems) {
-    std::string bytes;
-    try {
-        bytes = WriteQuestion(record);
-    } catch (const RunTimeError&) {
-        return;  // said field by field already
-    }
-    std::istringstream input(bytes);
+    std::istringstream input(WriteQuestion(record));
     try {
         const QuestionRecord back = ParseQuestion(input, name);
         for (const TextField& field : TextFields) {
@@ -121,6 +116,20 @@ void CheckRoundTrip(const QuestionRecord& record, const std::string& name, const
     } catch (const RunTimeError& error) {
         problems.push_back({name, error.line() > 0 ? lines[0] : 0, WholeFile, Severity::Error,
                             std::string("このまま保存すると、クイズが読めないファイルになります: ") + error.what()});
+    }
+}
+
+// The quiz window lays its texts out without breaking the line at a line break, and draws the break as nothing:
+// the learner sees the two lines run together. (The answer has its own rule: only what a keyboard types.)
+void CheckLineBreaks(const QuestionRecord& record, const std::string& name, const FieldLines& lines,
+                     Problems& problems) {
+    for (const TextField& field : TextFields) {
+        const std::string& text = record.*field.text;
+        if (field.field != 4 && text.find_first_of("\r\n") != std::string::npos) {
+            problems.push_back({name, lines[field.field], field.field, Severity::Warning,
+                                std::string(field.what) + "「" + ShownText(text) +
+                                    "」に改行があります。クイズの画面では改行されず、前後がつながって表示されます。"});
+        }
     }
 }
 
@@ -223,7 +232,12 @@ Problems CheckRecord(const QuestionRecord& record, int number, const std::string
     for (const TextField& field : TextFields) {
         CheckStorable(record, field, shownName, lines[field.field], problems);
     }
-    CheckRoundTrip(record, shownName, lines, problems);
+    const bool storable = std::none_of(problems.begin(), problems.end(),
+                                       [](const Problem& problem) { return problem.severity == Severity::Error; });
+    if (storable) {
+        CheckRoundTrip(record, shownName, lines, problems);
+    }
+    CheckLineBreaks(record, shownName, lines, problems);
     CheckAnswer(record.Answer, shownName, lines[4], problems);
     CheckSentenceStart(record, shownName, lines[4], problems);
     CheckShownAnswer(record, shownName, lines[5], problems);

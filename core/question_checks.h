@@ -14,11 +14,11 @@ namespace tamvesio {
 // question, without any window code. Errors: a double quote in a text, a character code page 932 does not have
 // (each named by CharacterName), a byte that was no code page 932 when read, a text longer than the reader takes,
 // a text the reader would take for something else (the end-of-file mark, UTF-8). Warnings: the look-alikes saved
-// as code page 932's own forms, field 1 other than `number`, an answer that is empty, not plain ASCII or has
-// blanks at either end, an answer that opens the sentence with a capital, a shown answer that is neither the
-// completed sentence nor a phrase of it holding the answer.
-// `lines` are the lines the six fields begin on (for an edited record, where they would stand, or all 1).
-// Returns the problems under the name `shownName`, each naming its field; the messages show line breaks as ↵.
+// as code page 932's own forms, field 1 other than `number`, a line break (the quiz window shows none), an answer that
+// is empty, not plain ASCII or has blanks at either end, an answer that opens the sentence with a capital, a shown
+// answer that is neither the completed sentence nor a phrase of it holding the answer. `lines` are the lines the six
+// fields begin on (for an edited record, where they would stand, or all 1). Returns the problems under the name
+// `shownName`, each naming its field; the messages show line breaks as ↵.
 Problems CheckRecord(const QuestionRecord& record, int number, const std::string& shownName, const FieldLines& lines);
 
 // Reads the file at `path` with the quiz's own reader and checks the record with CheckRecord. A file the reader

@@ -70,7 +70,7 @@ std::map<int, FileStamp> SaveQuestions(const fs::path& folder, const std::map<in
         try {
             files.push_back({QuestionPathIn(folder, number), WriteQuestion(record)});
         } catch (const RunTimeError& error) {
-            throw RunTimeError(error.code(), "問題 " + std::to_string(number) + " の" + error.what());
+            throw RunTimeError(error.code(), "問題 " + std::to_string(number) + " を保存できません。" + error.what());
         }
     }
     std::error_code error;

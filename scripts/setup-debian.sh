@@ -3,7 +3,7 @@
 # Usage: scripts/setup-debian.sh run|package|test|bench|windows
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libcsv-dev
               fonts-ipafont-gothic fonts-ipafont-mincho)
 # The package's Build-Depends beyond the run list: the editor's translations (the Linguist tools) and libcsv.
 package_packages=(debhelper dpkg-dev qt6-tools-dev qt6-l10n-tools libcsv-dev)

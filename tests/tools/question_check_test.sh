@@ -95,6 +95,16 @@ broken empty_answer '/7\.txt:1: 答え（5 番目の項目）が空です'
 printf '7,"p","l","f",\r\n"care ","s"\r\n' > "$(copy blank_after_answer)/7.txt"
 broken blank_after_answer '/7\.txt:2: 答え「care 」の前後に空白'
 
+# A quote in a field without quotes is read as a character, but no question file can be written holding one.
+printf '7,"p",Say "hi",to him.,"a","Say \x81\x68hi\x81\x68 a to him."\r\n' > "$(copy quote_inside)/7.txt"
+broken quote_inside '/7\.txt:1: 3 番目の項目（答えの前の文）に二重引用符「"」があります'
+
+# A line break inside a quoted text, which the quiz window draws as nothing, is shown as ↵, so each problem stays
+# on its one line.
+printf '7,"p","I'"'"'ll pick",\r\n"at six.","you up","I'"'"'ll pick\r\nyou up."\r\n' > "$(copy line_break)/7.txt"
+broken line_break "^[^ ]*/7\\.txt:2: 表示用の正解「I'll pick↵you up\\.」が、完成した文「I'll pick you up at six\\.」でも"
+broken line_break "^[^ ]*/7\\.txt:2: 表示用の正解「I'll pick↵you up\\.」に改行があります。クイズの画面では改行されず"
+
 # Far too wide for every control of the quiz window.
 long=$(printf 'x%.0s' $(seq 1 80))
 printf '7,"%s",\r\n"%s","%s","%s","%s"\r\n' "$long" "$long" "$long" "${long:0:30}" "$long" > "$(copy too_wide)/7.txt"
