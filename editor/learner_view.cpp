@@ -153,10 +153,8 @@ void LearnerView::Refresh() {
     }
     m_problems->clear();
     for (const Problem& problem : m_model.ProblemsOf(m_row)) {
-        auto* item = new QListWidgetItem(m_model.ProblemIcon(problem.severity),
-                                         QuestionTableModel::CellName(m_row + 1, problem.field) + tr(": ") +
-                                             QuestionTableModel::ProblemText(problem));
-        m_problems->addItem(item);
+        m_problems->addItem(new QListWidgetItem(m_model.ProblemIcon(problem.severity),
+                                                QuestionTableModel::ProblemTextWithColumn(problem)));
     }
     if (m_problems->count() == 0) {
         m_problems->addItem(tr("%1 番にはエラーも警告もありません。").arg(m_row + 1));

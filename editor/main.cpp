@@ -41,6 +41,9 @@ int RunWindow(const std::optional<std::filesystem::path>& given) {
         window.OpenFolder(*folder);
     }
     window.show();
+    // A window manager gives a new window the focus; a bare X server never does.
+    window.raise();
+    window.activateWindow();
     return QApplication::exec();
 }
 

@@ -39,12 +39,16 @@ QuestionTableView::QuestionTableView(QuestionTableModel& model, QWidget* parent)
     QHeaderView* header = horizontalHeader();
     const int letter = fontMetrics().horizontalAdvance(QStringLiteral("あ"));
     header->setSectionResizeMode(QuestionTableModel::NumberColumn, QHeaderView::ResizeToContents);
-    header->resizeSection(QuestionTableModel::PromptColumn, 13 * letter);
-    header->resizeSection(QuestionTableModel::LeadInColumn, 7 * letter);
-    header->resizeSection(QuestionTableModel::FollowOnColumn, 7 * letter);
-    header->resizeSection(QuestionTableModel::AnswerColumn, 6 * letter);
-    header->resizeSection(QuestionTableModel::ShownAnswerColumn, 10 * letter);
-    header->resizeSection(QuestionTableModel::ProblemsColumn, 14 * letter);
+    const std::array<std::pair<int, int>, 6> letters{{{QuestionTableModel::PromptColumn, 13},
+                                                      {QuestionTableModel::LeadInColumn, 7},
+                                                      {QuestionTableModel::FollowOnColumn, 7},
+                                                      {QuestionTableModel::AnswerColumn, 6},
+                                                      {QuestionTableModel::ShownAnswerColumn, 10},
+                                                      {QuestionTableModel::ProblemsColumn, 14}}};
+    for (const auto& [column, count] : letters) {
+        // Never narrower than the heading, in whichever language it is.
+        header->resizeSection(column, qMax(count * letter, header->sectionSizeHint(column)));
+    }
     header->setStretchLastSection(true);
     header->setMinimumSectionSize(3 * letter);
     setCurrentIndex(m_model.index(0, QuestionTableModel::PromptColumn));

@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(view.shown("Label2"), QStringLiteral("I'm not"));
         // The list of the question's problems follows too.
         auto* problems = view.control<QListWidget>("problemList");
-        QVERIFY2(problems->item(0)->text().contains(QStringLiteral("12 番の表示する正解")),
+        QVERIFY2(problems->item(0)->text().startsWith(QStringLiteral("警告（表示する正解）: ")),
                  qPrintable(problems->item(0)->text()));
         model.UndoStack().undo();
         QCOMPARE(view.shown("Label2"), QStringLiteral("Lead 12"));
