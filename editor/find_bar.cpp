@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "editor/icons.h"
+#include "editor/mnemonic.h"
 
 namespace tamvesio {
 
@@ -52,6 +53,7 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     m_box->setClearButtonEnabled(true);
     m_box->setPlaceholderText(tr("セルの中の文字"));
     label->setBuddy(m_box);
+    m_box->setAccessibleName(WithoutMnemonic(label->text()));
     auto* previous = new QToolButton;
     previous->setObjectName(QStringLiteral("findPrevious"));
     previous->setIcon(ThemeIcon("go-up", QStyle::SP_ArrowUp));
