@@ -51,6 +51,10 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     m_box = new QLineEdit;
     m_box->setObjectName(QStringLiteral("findBox"));
     m_box->setClearButtonEnabled(true);
+    // The box's own clear button is a control of its own for a screen reader.
+    for (QToolButton* button : m_box->findChildren<QToolButton*>()) {
+        button->setAccessibleName(tr("検索する文字を消す"));
+    }
     m_box->setPlaceholderText(tr("セルの中の文字"));
     label->setBuddy(m_box);
     m_box->setAccessibleName(WithoutMnemonic(label->text()));

@@ -245,6 +245,10 @@
         <source>検索を閉じる</source>
         <translation>Close the find bar</translation>
     </message>
+    <message>
+        <source>検索する文字を消す</source>
+        <translation>Clear the text to find</translation>
+    </message>
 </context>
 <context>
     <name>tamvesio::LearnerView</name>
