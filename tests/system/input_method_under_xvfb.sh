@@ -89,8 +89,7 @@ trap stop_input_method EXIT
 start_x_server
 
 # The accessibility bus, for reading the boxes as a screen reader does.
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
-background+=("$!")
+start_accessibility_bus
 
 # ibus with Mozc as its only engine, Mozc in Hiragana mode from the start.
 mkdir -p "$HOME/.config/mozc"
