@@ -3,19 +3,21 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
-#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 
 #include "core/csv.h"
 #include "editor/question_table_model.h"
+#include "screens/text_box.h"
 
 namespace tamvesio {
 
-QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                    const QModelIndex& index) const {
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+    // The quiz's own text box, whose text can be taken whole while an input method is still composing in it.
+    auto* editor = new TextBox(parent);
+    editor->setFrame(false);
     editor->setAccessibleName(QuestionTableModel::CellName(index.row() + 1, index.column()));
     return editor;
 }
@@ -137,10 +139,26 @@ void QuestionTableView::CommitEdit() {
         return;
     }
     if (QWidget* editor = indexWidget(currentIndex())) {
-        QGuiApplication::inputMethod()->commit();
+        if (auto* box = qobject_cast<TextBox*>(editor)) {
+            box->CommitComposition();
+        }
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+void QuestionTableView::inputMethodEvent(QInputMethodEvent* event) {
+    // Typing through an input method starts an edit of the current cell as a key does, and the composition goes
+    // on in the cell's box.
+    const bool typing = !event->preeditString().isEmpty() || !event->commitString().isEmpty();
+    if (typing && state() != QAbstractItemView::EditingState && (m_model.flags(currentIndex()) & Qt::ItemIsEditable)) {
+        edit(currentIndex());
+        if (QWidget* editor = indexWidget(currentIndex())) {
+            QCoreApplication::sendEvent(editor, event);
+            return;
+        }
+    }
+    QTableView::inputMethodEvent(event);
 }
 
 void QuestionTableView::keyPressEvent(QKeyEvent* event) {
