@@ -5,6 +5,9 @@ Usage:
       Prints what a screen reader gets from the windows of process PID now on the screen: each window's role and
       name, then the role and name (and a box's text) of every control shown in it, one a line; a table is
       named, not read cell by cell. Exits 1 when the process has no window on the bus yet.
+  editor_by_screen_reader.py cell PID NUMBER COLUMN
+      Prints what a screen reader reads of the editor's cell of question NUMBER in COLUMN (0: 番号), as
+      「答え: meet」.
   editor_by_screen_reader.py named PID
       Fails unless every control (button, box, menu item, list, table) in the windows of process PID now on the
       screen has a name.
@@ -98,6 +101,16 @@ def print_texts(pid):
         return 1
     print("\n".join(lines))
     return 0
+
+
+def print_cell(pid, number, column):
+    try:
+        table = must_find("the editor's table", windows_of(pid)[0], pyatspi.ROLE_TABLE)
+        print(table.queryTable().getAccessibleAt(number - 1, column).name)
+        return 0
+    except Exception as error:  # the caller asks again
+        print("cannot read the cell of process %d: %s" % (pid, error), file=sys.stderr)
+        return 1
 
 
 def pump():
@@ -289,6 +302,8 @@ def check_view(pid, tree_file):
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "texts":
         return print_texts(int(sys.argv[2]))
+    if len(sys.argv) == 5 and sys.argv[1] == "cell":
+        return print_cell(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]))
     if len(sys.argv) == 3 and sys.argv[1] == "named":
         return max([check_every_control_named(window) for window in windows_of(int(sys.argv[2]))] or [1])
     if len(sys.argv) == 4 and sys.argv[1] == "view":

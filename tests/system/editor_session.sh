@@ -96,23 +96,34 @@ wait_for_unsaved_mark() {
 # The columns of the editor's table, as it numbers them from the left (番号 is 0).
 declare -A column_of=([問題文]=1 [前の英文]=2 [後の英文]=3 [答え]=4 [表示する正解]=5)
 
+# What a screen reader reads of the cell of question $1 in column $2 (a heading): 「答え: meet」.
+cell_heard() { "$python" "$here/editor_by_screen_reader.py" cell "$editor_pid" "$1" "${column_of[$2]}"; }
+
 # By keyboard alone: goes to the cell of question $1 in column $2 (a heading, for example 答え), starts an edit
 # as $3 says ("F2": F2, then everything in the cell selected; "typing": the first letter typed starts it and
-# replaces the text), types $4 and commits it with Enter; waits until the caption marks the change.
+# replaces the text), types $4 and commits it with the keys $5 (Enter unless given); waits until the caption
+# marks the change.
 edit_cell() {
-    local number=$1 column=${column_of[$2]} how=$3 text=$4
-    xdotool windowfocus --sync "$editor"
-    xdotool key ctrl+Home
-    [ "$number" -gt 1 ] && xdotool key --delay 20 --repeat $((number - 1)) Down
-    xdotool key --delay 20 --repeat "$column" Right
+    local number=$1 how=$3 text=$4 keys=${5:-Return}
+    go_to_cell "$number" "$2"
     case "$how" in
         F2) xdotool key F2 ctrl+a ;;
         typing) ;;
         *) fail "edit_cell: no way to start an edit called $how" ;;
     esac
     xdotool type --delay 30 "$text"
-    xdotool key Return
+    # shellcheck disable=SC2086  # one key a word
+    xdotool key --delay 100 $keys
     wait_for_unsaved_mark yes
+}
+
+# By keyboard: makes the cell of question $1 in column $2 (a heading) the current one.
+go_to_cell() {
+    local number=$1 column=${column_of[$2]}
+    xdotool windowfocus --sync "$editor"
+    xdotool key ctrl+Home
+    [ "$number" -gt 1 ] && xdotool key --delay 20 --repeat $((number - 1)) Down
+    xdotool key --delay 20 --repeat "$column" Right
 }
 
 # Saves with Ctrl+S.
@@ -120,9 +131,6 @@ save_by_keyboard() {
     xdotool windowfocus --sync "$editor"
     xdotool key ctrl+s
 }
-
-# Saves window $1 as $shots/$2.
-screenshot() { import -window "$1" "$shots/$2"; }
 
 # The names in question folder $1 that differ from those in $2, the folder it was copied from: files whose bytes
 # differ, and names that only one of them holds (a temporary file left behind, a file gone). One a line, sorted.

@@ -196,6 +196,15 @@ window_other_than() {
     return 1
 }
 
+# Saves what the screen shows over window $1 as $shots/$2, windows on top of it included: an input method's
+# suggestions and a dialog stand in windows of their own.
+screenshot() {
+    local area
+    area=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h "+" x "+" y }')
+    import -window root -crop "$area" +repage "$shots/$2"
+}
+
 client_size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 
 # Asks window $1 to close, as the close button of a window manager's frame does.
