@@ -57,7 +57,8 @@ constexpr int MessageMilliseconds = 5000;
 
 }  // namespace
 
-EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent), m_model(new QuestionTableModel(this)) {
+EditorWindow::EditorWindow(const std::optional<fs::path>& folder, QWidget* parent)
+    : QMainWindow(parent), m_model(new QuestionTableModel(this)) {
     setObjectName(QStringLiteral("editorWindow"));
     setWindowIcon(WindowIcon());
     m_table = new QuestionTableView(*m_model);
@@ -113,7 +114,11 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent), m_model(new Q
     const int margins = 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + 2 * splitter->handleWidth();
     resize(qMin(available.width(), m_table->NaturalWidth() + m_learner->minimumSizeHint().width() + 2 * margins),
            available.height() * 85 / 100);
-    NewSet();
+    if (folder) {
+        OpenFolder(*folder);
+    } else {
+        NewSet();
+    }
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -304,6 +309,10 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
 
 bool EditorWindow::Save() {
     m_table->CommitEdit();
+    if (const std::vector<QuestionProblem> errors = m_model->Errors(); !errors.empty()) {
+        Prompts::TellSaveRefused(this, errors);
+        return false;
+    }
     fs::path folder = m_model->Folder();
     if (folder.empty()) {
         const QString chosen = QFileDialog::getExistingDirectory(
@@ -312,10 +321,6 @@ bool EditorWindow::Save() {
             return false;
         }
         folder = QuestionFolderOf(PathOf(chosen));
-    }
-    if (const std::vector<QuestionProblem> errors = m_model->Errors(); !errors.empty()) {
-        Prompts::TellSaveRefused(this, errors);
-        return false;
     }
     const std::map<int, QuestionRecord> unsaved = m_model->UnsavedQuestions();
     std::vector<int> changedElsewhere;
