@@ -121,7 +121,11 @@ EditorWindow::EditorWindow(const std::optional<fs::path>& folder, QWidget* paren
     }
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+    // The model goes with the window's children, once this class's part of the window is gone; its undo stack,
+    // cleared then, must no longer call into the window.
+    m_model->UndoStack().disconnect(this);
+}
 
 QAction* EditorWindow::AddAction(const char* name, const QString& text, const char* icon, int fallbackIcon) {
     auto* action = new QAction(text, this);
