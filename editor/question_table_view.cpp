@@ -35,7 +35,17 @@ QuestionTableView::QuestionTableView(QuestionTableModel& model, QWidget* parent)
     setWordWrap(false);
     setAlternatingRowColors(true);
     verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Every row is one line high (no wrapping; a line break shows as a mark), so the height the style gives a
+    // cell with an icon and a line of Japanese and Latin text fits them all. Measuring each row's contents
+    // instead lays out all 70 rows again at every changed row: an import of 70 questions took a quarter second.
+    QStyleOptionViewItem cell;
+    initViewItemOption(&cell);
+    cell.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    cell.text = QStringLiteral("あAg");
+    cell.icon = m_model.ProblemIcon(Severity::Error);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(
+        style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, {}, this).height() + (showGrid() ? 1 : 0));
 
     // Widths in letters of the table's own font, so that they follow the font and the scale.
     QHeaderView* header = horizontalHeader();
