@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "core/csv.h"
 #include "editor/question_table_model.h"
@@ -50,7 +51,11 @@ QuestionTableView::QuestionTableView(QuestionTableModel& model, QWidget* parent)
     // Widths in letters of the table's own font, so that they follow the font and the scale.
     QHeaderView* header = horizontalHeader();
     const int letter = fontMetrics().horizontalAdvance(QStringLiteral("あ"));
-    header->setSectionResizeMode(QuestionTableModel::NumberColumn, QHeaderView::ResizeToContents);
+    // The numbers are 1 to 70 whatever the set holds: measured once, not at every changed row.
+    header->setSectionResizeMode(QuestionTableModel::NumberColumn, QHeaderView::Fixed);
+    header->resizeSection(QuestionTableModel::NumberColumn,
+                          std::max({3 * letter, sizeHintForColumn(QuestionTableModel::NumberColumn),
+                                    header->sectionSizeHint(QuestionTableModel::NumberColumn)}));
     const std::array<std::pair<int, int>, 6> letters{{{QuestionTableModel::PromptColumn, 13},
                                                       {QuestionTableModel::LeadInColumn, 7},
                                                       {QuestionTableModel::FollowOnColumn, 7},
