@@ -44,21 +44,12 @@ go_to_cell 2 答え
 xdotool key F2 ctrl+a
 xdotool type --delay 50 aiu
 screenshot "$editor" 3-composing.png
-close_window "$editor"
-asked=$(window_captioned '^保存されていない変更$') || fail "closing with unsaved changes did not ask"
-screenshot "$asked" 4-close-asks.png
-xdotool windowfocus --sync "$asked" key Return
-wait_for_program_end "$editor_pid" || fail "the editor did not end after 保存"
-status=0
-wait "$editor_pid" || status=$?
-expect_no_sanitizer_report "$work/editor-output"
-[ "$status" -eq 0 ] || fail "the editor ended with status $status: $(cat "$work/editor-output")"
+close_editor saving
 expect_only_changed "saved on closing" "$work/question" "$work/original" 1.txt 2.txt
+declare -A answer=([1]=おｋ [2]=あいう)
 for number in 1 2; do
     written=$(iconv -f CP932 -t UTF-8 "$work/question/$number.txt") || fail "$number.txt is not code page 932"
     echo "$number.txt: $written"
+    grep -qF ",\"${answer[$number]}\"," <<<"$written" || fail "$number.txt does not hold the answer ${answer[$number]}"
 done
-grep -qF ',"おｋ",' <<<"$(iconv -f CP932 -t UTF-8 "$work/question/1.txt")" || fail "1.txt does not hold おｋ"
-grep -qF ',"あいう",' <<<"$(iconv -f CP932 -t UTF-8 "$work/question/2.txt")" ||
-    fail "2.txt does not hold あいう, which was being composed when the window closed"
 echo PASS

@@ -101,10 +101,9 @@ cell_heard() { "$python" "$here/editor_by_screen_reader.py" cell "$editor_pid" "
 
 # By keyboard alone: goes to the cell of question $1 in column $2 (a heading, for example 答え), starts an edit
 # as $3 says ("F2": F2, then everything in the cell selected; "typing": the first letter typed starts it and
-# replaces the text), types $4 and commits it with the keys $5 (Enter unless given); waits until the caption
-# marks the change.
+# replaces the text), types $4 and commits it with Enter; waits until the caption marks the change.
 edit_cell() {
-    local number=$1 how=$3 text=$4 keys=${5:-Return}
+    local number=$1 how=$3 text=$4
     go_to_cell "$number" "$2"
     case "$how" in
         F2) xdotool key F2 ctrl+a ;;
@@ -112,8 +111,7 @@ edit_cell() {
         *) fail "edit_cell: no way to start an edit called $how" ;;
     esac
     xdotool type --delay 30 "$text"
-    # shellcheck disable=SC2086  # one key a word
-    xdotool key --delay 100 $keys
+    xdotool key Return
     wait_for_unsaved_mark yes
 }
 
@@ -159,16 +157,20 @@ expect_only_changed() {
 # Dismisses the dialog $1 with Enter (its default button).
 dismiss() { xdotool windowfocus --sync "$1" key Return; }
 
-# Closes the editor as a window manager's close button does. With unsaved changes ($1 = discarding) it asks,
-# and they are discarded (破棄); with none ($1 = saved) it ends at once. Either way it must end with status 0
-# and no report of a sanitizer.
+# Closes the editor as a window manager's close button does. With unsaved changes it asks, and they are
+# discarded ($1 = discarding: 破棄) or saved ($1 = saving: 保存, the default button); with none ($1 = saved) it
+# ends at once. Either way it must end with status 0 and no report of a sanitizer.
 close_editor() {
     close_window "$editor"
-    if [ "$1" = discarding ]; then
+    if [ "$1" != saved ]; then
         local asked
         asked=$(window_captioned '^保存されていない変更$') || fail "closing with unsaved changes did not ask"
         screenshot "$asked" close-asks.png
-        xdotool windowfocus --sync "$asked" key alt+d
+        if [ "$1" = discarding ]; then
+            xdotool windowfocus --sync "$asked" key alt+d
+        else
+            dismiss "$asked"
+        fi
     fi
     wait_for_program_end "$editor_pid" || fail "the editor did not end when closed"
     local status=0
