@@ -249,7 +249,7 @@ Problems CheckRecord(const QuestionRecord& record, int number, const std::string
 std::optional<ParsedQuestion> ReadQuestionFile(const std::filesystem::path& path, const std::string& shownName,
                                                Problems& problems) {
     try {
-        std::ifstream file = OpenForInput(path.string());
+        std::ifstream file = OpenForInput(path);
         return ParseQuestionWithLines(file, shownName);
     } catch (const RunTimeError& error) {
         // The program's own message, at the line it is about (0 when the file cannot be opened).
