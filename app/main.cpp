@@ -5,6 +5,7 @@
 #include "screens/design_font.h"
 #include "screens/font_substitutions.h"
 #include "screens/resources.h"
+#include "screens/teardown.h"
 
 // The arguments are never looked at: the program has no command line.
 int main(int, char**) {

@@ -1,9 +1,6 @@
 #include "app/platform_choice.h"
 
-#include <QGuiApplication>
 #include <QtGlobal>
-#include <cstdio>
-#include <cstdlib>
 
 namespace tamvesio {
 
@@ -31,13 +28,6 @@ void ChoosePlatform() {
     const QByteArray choice = PlatformChoice(userChoice, !qEnvironmentVariableIsEmpty("DISPLAY"));
     if (choice != userChoice) {
         qputenv(PlatformVariable, choice);
-    }
-}
-
-void EndNowWhereTeardownCanHang(int status) {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        std::fflush(nullptr);
-        std::_Exit(status);
     }
 }
 

@@ -17,10 +17,4 @@ QByteArray PlatformChoice(const QByteArray& userChoice, bool x11DisplayNamed);
 // REQUIRES: called before the QApplication is made.
 void ChoosePlatform();
 
-// Ends the process with `status` here, without Qt's teardown, where that teardown can hang: natively on Wayland,
-// Qt 6.4's client was seen to deadlock between its event threads while closing its connection (after a window had
-// been maximised and put back). The program has nothing to save. Elsewhere it returns.
-// REQUIRES: the event loop has ended.
-void EndNowWhereTeardownCanHang(int status);
-
 }  // namespace tamvesio
