@@ -3,9 +3,11 @@
 #include "editor/command_line.h"
 
 #include <iterator>
+#include <sstream>
 
 #include "core/question_csv.h"
 #include "core/question_set.h"
+#include "editor/console.h"
 #include "editor/question_folder.h"
 #include "editor/set_changes.h"
 #include "platform/file_writer.h"
@@ -15,6 +17,15 @@
 namespace tamvesio {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Read as UTF-8 on every system: on Windows a path made from a plain string takes it in no code page at all.
+fs::path PathOfArgument(const std::string& argument) {
+    return fs::path(std::u8string_view(reinterpret_cast<const char8_t*>(argument.data()), argument.size()));
+}
+
+}  // namespace
 
 EditorCommand ParseCommandLine(const std::vector<std::string>& arguments) {
     EditorCommand command;
@@ -38,8 +49,8 @@ EditorCommand ParseCommandLine(const std::vector<std::string>& arguments) {
         }
         const bool exporting = first == "--export";
         command.kind = exporting ? EditorCommand::Kind::Export : EditorCommand::Kind::Import;
-        command.folder = arguments[exporting ? 1 : 2];
-        command.csv = arguments[exporting ? 2 : 1];
+        command.folder = PathOfArgument(arguments[exporting ? 1 : 2]);
+        command.csv = PathOfArgument(arguments[exporting ? 2 : 1]);
         return command;
     }
     if (first.starts_with('-')) {
@@ -48,7 +59,7 @@ EditorCommand ParseCommandLine(const std::vector<std::string>& arguments) {
     if (arguments.size() > 1) {
         return wrong("開くフォルダーは一つだけです。");
     }
-    command.folder = first;
+    command.folder = PathOfArgument(first);
     return command;
 }
 
@@ -69,7 +80,7 @@ void Print(std::ostream& out, const Problems& problems) {
 }
 
 std::string ReadWholeFile(const fs::path& path) {
-    std::ifstream file = OpenForInput(path.string());
+    std::ifstream file = OpenForInput(path);
     std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     if (file.bad()) {
         throw RunTimeError(ErrorCode::CannotRead, "ファイル「" + path.generic_string() + "」を読めません。");
@@ -78,6 +89,35 @@ std::string ReadWholeFile(const fs::path& path) {
 }
 
 }  // namespace
+
+std::optional<int> RunWithoutWindow(const EditorCommand& command) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    int status = 0;
+    switch (command.kind) {
+        case EditorCommand::Kind::Window:
+            return std::nullopt;
+        case EditorCommand::Kind::Export:
+            status = RunExport(*command.folder, command.csv, out, errors);
+            break;
+        case EditorCommand::Kind::Import:
+            status = RunImport(command.csv, *command.folder, out, errors);
+            break;
+        case EditorCommand::Kind::Help:
+            out << Usage();
+            break;
+        case EditorCommand::Kind::Wrong:
+            if (!command.error.empty()) {
+                errors << "tamvesio-editor: " << command.error << '\n';
+            }
+            errors << Usage();
+            status = 2;
+            break;
+    }
+    WriteToStandard(StandardStream::Output, out.str());
+    WriteToStandard(StandardStream::Error, errors.str());
+    return status;
+}
 
 int RunExport(const fs::path& folder, const fs::path& csv, std::ostream& problems, std::ostream& errors) {
     const fs::path questions = QuestionFolderOf(folder);

@@ -23,12 +23,18 @@ struct EditorCommand {
     std::string error;
 };
 
-// Reads the arguments after the program's name. Nothing in them is given to Qt: an argument starting with '-'
-// is one of the editor's options or a mistake.
+// Reads the arguments after the program's name, UTF-8 as ProgramArguments gives them; the paths take them so on
+// every system. Nothing in them is given to Qt: an argument starting with '-' is one of the editor's options
+// or a mistake.
 EditorCommand ParseCommandLine(const std::vector<std::string>& arguments);
 
 // How to start the editor, for --help and after a wrong command line.
 std::string Usage();
+
+// Does what `command` asks when that needs no window (Export, Import, Help, Wrong), printing on the standard
+// output and error (WriteToStandard), and returns the exit status: RunExport's or RunImport's, 0 for the usage
+// asked for, 2 for a wrong command line. Returns nothing, having printed nothing, for Window.
+std::optional<int> RunWithoutWindow(const EditorCommand& command);
 
 // --export: writes the set in the question folder that `folder` names (QuestionFolderOf) to `csv`, as
 // ExportQuestionsCsv has it, through the safe writer. Returns 0 having printed nothing. When a question file

@@ -387,7 +387,7 @@ bool EditorWindow::ImportFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     CsvImport import;
     try {
-        std::ifstream file = OpenForInput(PathOf(path).string());
+        std::ifstream file = OpenForInput(PathOf(path));
         const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         import = ImportQuestionsCsv(bytes, name.toStdString());
     } catch (const std::exception& error) {

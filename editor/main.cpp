@@ -1,14 +1,15 @@
 // tamvesio-editor: makes and changes the question sets of Tamvesio, in a window or, for scripts, without one.
 #include <QApplication>
 #include <QIcon>
-#include <iostream>
 
 #include "editor/command_line.h"
+#include "editor/console.h"
 #include "editor/editor_window.h"
 #include "editor/question_folder.h"
 #include "editor/translations.h"
 #include "screens/font_substitutions.h"
 #include "screens/resources.h"
+#include "screens/teardown.h"
 
 namespace {
 
@@ -41,29 +42,18 @@ int RunWindow(const std::optional<std::filesystem::path>& given) {
     // A window manager gives a new window the focus; a bare X server never does.
     window.raise();
     window.activateWindow();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The window has asked about unsaved changes before it closed: nothing is left to save.
+    tamvesio::EndNowWhereTeardownCanHang(status);
+    return status;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const tamvesio::EditorCommand command = tamvesio::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    switch (command.kind) {
-        case tamvesio::EditorCommand::Kind::Export:
-            return tamvesio::RunExport(*command.folder, command.csv, std::cout, std::cerr);
-        case tamvesio::EditorCommand::Kind::Import:
-            return tamvesio::RunImport(command.csv, *command.folder, std::cout, std::cerr);
-        case tamvesio::EditorCommand::Kind::Help:
-            std::cout << tamvesio::Usage();
-            return 0;
-        case tamvesio::EditorCommand::Kind::Wrong:
-            if (!command.error.empty()) {
-                std::cerr << "tamvesio-editor: " << command.error << '\n';
-            }
-            std::cerr << tamvesio::Usage();
-            return 2;
-        case tamvesio::EditorCommand::Kind::Window:
-            break;
+    const tamvesio::EditorCommand command = tamvesio::ParseCommandLine(tamvesio::ProgramArguments(argc, argv));
+    if (const std::optional<int> status = tamvesio::RunWithoutWindow(command)) {
+        return *status;
     }
     return RunWindow(command.folder);
 }

@@ -91,11 +91,20 @@ class CommandLineTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Names outside ASCII as they come, so that on Windows none is narrowed to a code page on the way.
+    void exportThenImportIntoANewFolderGivesTheSameFiles_data() {
+        QTest::addColumn<QString>("folderName");
+        QTest::addColumn<QString>("csvName");
+        QTest::addRow("plain names") << QStringLiteral("original") << QStringLiteral("set.csv");
+        QTest::addRow("Japanese names") << QStringLiteral("問題集") << QStringLiteral("問題.csv");
+    }
     void exportThenImportIntoANewFolderGivesTheSameFiles() {
+        QFETCH(QString, folderName);
+        QFETCH(QString, csvName);
         QTemporaryDir dir;
-        const fs::path original = fs::path(dir.path().toStdString()) / "original";
+        const fs::path original = fs::path(dir.path().toStdString()) / folderName.toStdString();
         SaveQuestions(original, HardQuestions());
-        const QString csv = dir.filePath(QStringLiteral("set.csv"));
+        const QString csv = dir.filePath(csvName);
 
         const Run exported = RunEditor({QStringLiteral("--export"), Text(original), csv});
         QCOMPARE(exported.err, QString());
@@ -103,7 +112,7 @@ private slots:
         QCOMPARE(exported.status, 0);
         QVERIFY(Bytes(csv.toStdString()).startsWith("\xEF\xBB\xBF"));
 
-        const fs::path copy = fs::path(dir.path().toStdString()) / "new" / "question";
+        const fs::path copy = fs::path(dir.path().toStdString()) / (folderName.toStdString() + "-copy") / "question";
         const Run imported = RunEditor({QStringLiteral("--import"), csv, Text(copy)});
         QCOMPARE(imported.err, QString());
         QCOMPARE(imported.out, QString());
@@ -127,9 +136,15 @@ private slots:
         QCOMPARE(Bytes(QuestionPathIn(copy, 40)), Bytes(QuestionPathIn(original, 40)));
     }
 
+    void importWithProblemsWritesNothing_data() {
+        QTest::addColumn<QString>("csvName");
+        QTest::addRow("plain name") << QStringLiteral("bad.csv");
+        QTest::addRow("Japanese name") << QStringLiteral("問題.csv");
+    }
     void importWithProblemsWritesNothing() {
+        QFETCH(QString, csvName);
         QTemporaryDir dir;
-        const QString csv = dir.filePath(QStringLiteral("bad.csv"));
+        const QString csv = dir.filePath(csvName);
         Write(csv.toStdString(),
               "番号,問題文,前の英文,後の英文,答え,表示する正解\r\n"
               "1,問題,Lead,follow.,answer,Lead answer follow.\r\n"
