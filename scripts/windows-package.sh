@@ -46,6 +46,8 @@ add_binary() { $triplet-strip -o "$2/$(basename "$1")" "$1"; }
 for program in "${programs[@]}"; do
     add_binary "$build/$program.exe" "$folder"
 done
+# The editor's console twin, built with it, which a command prompt runs for "tamvesio-editor".
+add_binary "$build/tamvesio-editor.com" "$folder"
 # The two windowed programs must not open a console window beside their own; the check is a console program,
 # run from a command prompt.
 for program in tamvesio tamvesio-editor; do
@@ -55,7 +57,10 @@ for program in tamvesio tamvesio-editor; do
 done
 grep -q 'Subsystem.*(Windows CUI)' <<<"$($triplet-objdump -p "$folder/tamvesio-question-check.exe")" ||
     fail "tamvesio-question-check.exe is not a console program: a command prompt would not show its report"
+grep -q 'Subsystem.*(Windows CUI)' <<<"$($triplet-objdump -p "$folder/tamvesio-editor.com")" ||
+    fail "tamvesio-editor.com is not a console program: a command prompt would not wait for the editor's command line"
 grep -q -a PerMonitorV2 "$folder/tamvesio.exe" || fail "tamvesio.exe carries no manifest"
+grep -q -a PerMonitorV2 "$folder/tamvesio-editor.exe" || fail "tamvesio-editor.exe carries no manifest"
 # Without the host's Linguist tools the cross-build leaves the editor's English out.
 ! grep -q '^Qt6LinguistTools_DIR:PATH=.*NOTFOUND' "$build/CMakeCache.txt" ||
     fail "the Linguist tools were not found: tamvesio-editor.exe would have no English texts"
@@ -92,7 +97,9 @@ windows_text /usr/share/common-licenses/LGPL-2.1 "$folder/licenses/libcsv-LGPL-2
 # Exactly the DLLs the program and its plugins load: every DLL they import that is not part of Windows is in
 # the folder, and every DLL in the folder is imported by something or is a plugin.
 imports_of() { $triplet-objdump -p "$1" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z'; }
-needed=$(for binary in "$folder"/*.exe "$folder"/*.dll "$folder"/*/*.dll; do imports_of "$binary"; done | sort -u)
+needed=$(for binary in "$folder"/*.exe "$folder"/*.com "$folder"/*.dll "$folder"/*/*.dll; do
+    imports_of "$binary"
+done | sort -u)
 shipped=$(cd "$folder" && ls -- *.dll | tr 'A-Z' 'a-z' | sort)
 for dll in $shipped; do
     grep -qx "$dll" <<<"$needed" || fail "$dll is in the folder but nothing loads it"
