@@ -6,8 +6,7 @@ set -euo pipefail
 # The Linguist tools compile the editor's English texts; without them it is built speaking Japanese only.
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libcsv-dev
               qt6-tools-dev qt6-l10n-tools fonts-ipafont-gothic fonts-ipafont-mincho)
-# The package's Build-Depends beyond the run list: the editor's translations (the Linguist tools) and libcsv.
-package_packages=(debhelper dpkg-dev qt6-tools-dev qt6-l10n-tools libcsv-dev)
+package_packages=(debhelper dpkg-dev)
 test_packages=("${package_packages[@]}" lintian googletest libgtest-dev clang clang-format libclang-rt-14-dev xvfb xauth xdotool x11-utils
                imagemagick strace desktop-file-utils appstream dpkg-dev file libxcb1-dev
                dbus dbus-daemon at-spi2-core python3-pyatspi fonts-noto-cjk ibus ibus-mozc mozc-server mozc-data
