@@ -271,7 +271,7 @@ editor_rows() {
 }
 editor_rows "$work/baseline" "$work/editor" "$cpu_label"
 info_rows "  peak memory then, VmHWM (MiB)" "$work/baseline" "$work/editor" vmhwm_kb 0.0009765625
-info_rows "  bare window at ${editor_size:-?} as the editor, painted (ms)" "$work/baseline" "$work/editor-size" painted_ms
+info_rows "  bare window at ${editor_size:-?}, painted (ms)" "$work/baseline" "$work/editor-size" painted_ms
 if [ -z "$cpus" ]; then editor_rows "$work/baseline-two" "$work/editor-two" "0,1"; fi
 
 # In the editor's window, offscreen (microseconds): a cell changed to its row checked and the table and the
