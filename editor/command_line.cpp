@@ -7,7 +7,7 @@
 
 #include "core/question_csv.h"
 #include "core/question_set.h"
-#include "editor/console.h"
+#include "platform/console.h"
 #include "editor/question_folder.h"
 #include "editor/set_changes.h"
 #include "platform/file_writer.h"

@@ -3,7 +3,7 @@
 #include <QIcon>
 
 #include "editor/command_line.h"
-#include "editor/console.h"
+#include "platform/console.h"
 #include "editor/editor_window.h"
 #include "editor/question_folder.h"
 #include "editor/translations.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "editor/command_line.h"
-#include "editor/console.h"
+#include "platform/console.h"
 
 namespace {
 

@@ -3,24 +3,32 @@
 #include <QApplication>
 
 #include <filesystem>
-#include <iostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/question_checks.h"
 #include "core/question_files.h"
+#include "platform/console.h"
 #include "screens/font_substitutions.h"
 #include "screens/question_check.h"
 
+using tamvesio::StandardStream;
+using tamvesio::WriteToStandard;
+
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::cerr << "usage: tamvesio-question-check FOLDER\n"
-                     "Checks FOLDER/1.txt to FOLDER/"
-                  << tamvesio::QuestionFileCount << ".txt as the program reads them.\n";
+    // UTF-8 whatever the system's code page, so that a folder named outside it (問題集) is found on Windows too.
+    const std::vector<std::string> arguments = tamvesio::ProgramArguments(argc, argv);
+    if (arguments.size() != 1) {
+        WriteToStandard(StandardStream::Error, "usage: tamvesio-question-check FOLDER\nChecks FOLDER/1.txt to FOLDER/" +
+                                                   std::to_string(tamvesio::QuestionFileCount) +
+                                                   ".txt as the program reads them.\n");
         return 2;
     }
-    const std::string folder = argv[1];
+    const std::string& folderName = arguments.front();
+    const std::filesystem::path folder(std::u8string(folderName.begin(), folderName.end()));
     if (!std::filesystem::is_directory(folder)) {
-        std::cerr << folder << ": フォルダーが見つかりません。\n";
+        WriteToStandard(StandardStream::Error, folderName + ": フォルダーが見つかりません。\n");
         return 2;
     }
 
@@ -35,19 +43,22 @@ int main(int argc, char* argv[]) {
     tamvesio::Problems problems;
     for (int number = 1; number <= tamvesio::QuestionFileCount; ++number) {
         const std::string name = std::to_string(number) + ".txt";
-        const std::string shownName = (std::filesystem::path(folder) / name).generic_string();
-        if (const auto parsed = tamvesio::ReadQuestionFile(std::filesystem::path(folder) / name, shownName, problems)) {
+        const std::u8string shown = (folder / name).generic_u8string();
+        const std::string shownName(shown.begin(), shown.end());
+        if (const auto parsed = tamvesio::ReadQuestionFile(folder / name, shownName, problems)) {
             const tamvesio::Problems found = tamvesio::CheckQuestion(parsed->record, number, shownName, parsed->lines);
             problems.insert(problems.end(), found.begin(), found.end());
         }
     }
+    std::ostringstream report;
     for (const tamvesio::Problem& problem : problems) {
-        std::cout << problem << '\n';
+        report << problem << '\n';
     }
+    WriteToStandard(StandardStream::Output, report.str());
     if (!problems.empty()) {
-        std::cerr << problems.size() << " 件の問題が見つかりました。\n";
+        WriteToStandard(StandardStream::Error, std::to_string(problems.size()) + " 件の問題が見つかりました。\n");
         return 1;
     }
-    std::cerr << tamvesio::QuestionFileCount << " 問すべて問題ありません。\n";
+    WriteToStandard(StandardStream::Error, std::to_string(tamvesio::QuestionFileCount) + " 問すべて問題ありません。\n");
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "editor/console.h"
+#include "platform/console.h"
 
 #include <algorithm>
 #include <cstdio>
