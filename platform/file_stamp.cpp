@@ -1,5 +1,6 @@
 #include "platform/file_stamp.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -38,12 +39,24 @@ std::optional<std::string> ReadStampedBytes(const std::filesystem::path& path) {
         return std::nullopt;
     }
     std::ifstream file(path, std::ios::in | std::ios::binary);
-    std::string bytes(StampedBytes, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file.is_open() || file.bad()) {
+    if (!file.is_open()) {
         return std::nullopt;
     }
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    // In small pieces up to the cap: a question file is a hundred bytes, and filling a buffer of the cap's size
+    // for each one cost more than reading the whole set.
+    std::string bytes;
+    char piece[4096];
+    while (bytes.size() < StampedBytes) {
+        const std::size_t wanted = std::min(sizeof piece, StampedBytes - bytes.size());
+        file.read(piece, static_cast<std::streamsize>(wanted));
+        bytes.append(piece, static_cast<std::size_t>(file.gcount()));
+        if (!file) {
+            break;
+        }
+    }
+    if (file.bad()) {
+        return std::nullopt;
+    }
     return bytes;
 }
 
