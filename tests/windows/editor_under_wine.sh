@@ -4,9 +4,8 @@
 # it, its window in Japanese; question 28's answer and shown answer are changed by keyboard in the table ("pass"
 # becomes "hand") and saved with Ctrl+S. Exactly that file changes, and it reads back as code page 932 with the
 # new fields. The zip's quiz then asks it: started on a folder whose every question is the saved file, it takes
-# the old answer for wrong, showing the new shown answer, and the new one for right. Last, the editor's command
-# line exports the saved set and imports it into a new folder, file for file the same. Screenshots go to
-# SCREENSHOT_FOLDER.
+# the old answer for wrong, showing the new shown answer, and the new one for right. (The editor's command line
+# has a check of its own, editor_command_line_under_wine.sh.) Screenshots go to SCREENSHOT_FOLDER.
 # Usage: editor_under_wine.sh ZIP SCREENSHOT_FOLDER
 set -euo pipefail
 zip=$(realpath "$1")
@@ -107,17 +106,4 @@ cd "$work/run"
 shot_prefix="editor-quiz"
 quiz_then_exit "$work/run" "wrong=pass right=hand" "${japanese[@]}" wine "$folder/tamvesio.exe"
 
-echo "== the editor's command line on the saved set"
-cd "$folder"
-"${japanese[@]}" wine tamvesio-editor.exe --export question 'Z:'"${work//\//\\}"'\set.csv' >"$work/export.log" 2>&1 ||
-    fail "--export failed: $(cat "$work/export.log")"
-[ -s "$work/set.csv" ] || fail "--export wrote no file"
-grep -q 'Can you hand me the salt?' "$work/set.csv" || fail "the exported CSV lacks the saved question"
-"${japanese[@]}" wine tamvesio-editor.exe --import 'Z:'"${work//\//\\}"'\set.csv' 'Z:'"${work//\//\\}"'\imported' >"$work/import.log" 2>&1 ||
-    fail "--import failed: $(cat "$work/import.log")"
-for number in $(seq 70); do
-    cmp -s "$folder/question/$number.txt" "$work/imported/$number.txt" ||
-        fail "the imported $number.txt differs from the saved one"
-done
-echo "exported to CSV and imported into a new folder: the 70 files as saved"
 echo "screenshots in $shots"
