@@ -95,6 +95,9 @@ if [ "${CI:-}" = true ]; then
     installed_here=true
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "./$deb" > "$scratch/apt.log" 2>&1 ||
         { cat "$scratch/apt.log" >&2; fail "apt could not install $deb"; }
+    for program in "${programs[@]}"; do
+        [ "$(command -v "$program")" = "/usr/bin/$program" ] || fail "$program is not on PATH after the installation"
+    done
     man -w "${programs[@]}" > /dev/null || fail "man does not find the manual pages"
     bin=/usr/bin
     data=
