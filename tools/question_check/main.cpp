@@ -32,10 +32,14 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    // The fit check measures with the program's fonts; it needs no screen.
+    // The fit check measures with the program's fonts; it needs no screen. Windows keeps its own platform, which
+    // opens no window either and measures with the fonts the quiz draws in: Qt's offscreen one there knows only
+    // the fonts in Qt's own folder, none, and sets every letter as a box one em wide.
+#ifndef Q_OS_WIN
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+#endif
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     tamvesio::InstallFontSubstitutions();
