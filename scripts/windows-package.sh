@@ -68,9 +68,6 @@ for module in Core Gui Widgets; do
     add_binary "$qt_prefix/bin/Qt6$module.dll" "$folder"
 done
 add_binary "$qt_prefix/plugins/platforms/qwindows.dll" "$folder/platforms"
-# The question check measures the texts with the quiz's fonts without opening a window, on Qt's offscreen
-# platform: without the plugin it stops at once with a message box.
-add_binary "$qt_prefix/plugins/platforms/qoffscreen.dll" "$folder/platforms"
 add_binary "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$folder/styles"
 for dll in "${runtime_dlls[@]}"; do
     add_binary "$dll" "$folder"
@@ -111,7 +108,7 @@ for dll in $needed; do
     [[ $dll == api-ms-win-* ]] && continue
     [ -e "/usr/lib/x86_64-linux-gnu/wine/x86_64-windows/$dll" ] || fail "$dll is needed but not in the folder"
 done
-echo "   DLLs: $(tr '\n' ' ' <<<"$shipped")+ platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll"
+echo "   DLLs: $(tr '\n' ' ' <<<"$shipped")+ platforms/qwindows.dll styles/qwindowsvistastyle.dll"
 
 echo "== $name.zip"
 rm -f "$out_dir/$name.zip"
