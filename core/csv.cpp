@@ -246,9 +246,11 @@ std::string WriteCsv(const std::vector<std::vector<std::string>>& rows, char del
             if (i > 0) {
                 out += delimiter;
             }
-            // A row of one empty field would be an empty line, which CSV readers skip.
+            // A row of one empty field would be an empty line, which CSV readers skip; a U+FEFF at the very
+            // start would be read as the byte order mark.
             const bool lone = delimiter == ',' && row.size() == 1 && row[0].empty();
-            out += lone || NeedsQuotes(row[i], delimiter) ? QuotedField(row[i]) : row[i];
+            const bool markFirst = out.empty() && row[i].starts_with(ByteOrderMark);
+            out += lone || markFirst || NeedsQuotes(row[i], delimiter) ? QuotedField(row[i]) : row[i];
         }
         out += "\r\n";
     }

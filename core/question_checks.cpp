@@ -213,7 +213,9 @@ std::string ShownText(std::string_view text) {
                 ++i;
             }
         } else if ((c < 0x20 && c != '\t') || c == 0x7F) {
-            shown += "<" + CharacterName(c) + ">";
+            shown += '<';
+            shown += CharacterName(c);
+            shown += '>';
         } else {
             shown += static_cast<char>(c);
         }

@@ -1,7 +1,6 @@
 #include "core/question_set.h"
 
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <system_error>
 
@@ -18,19 +17,21 @@ fs::path QuestionPathIn(const fs::path& folder, int number) { return folder / (s
 
 namespace {
 
-// The file read once, so that the record and the stamp are of the same bytes. The quiz's reader takes only the
-// first six fields of them.
+// The file read once, so that the record and the stamp are of the same bytes; as far as a stamp goes, which is
+// far more than the quiz's reader takes of any file (it stops at the sixth field, or at a field too long).
 QuestionSlot LoadSlot(const fs::path& path) {
     QuestionSlot slot;
     const std::string shownName = path.generic_string();
     try {
+        // The quiz's own refusals first: a missing file, a folder, a device.
         std::ifstream file = OpenForInput(path.string());
-        const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        if (file.bad()) {
+        file.close();
+        const std::optional<std::string> bytes = ReadStampedBytes(path);
+        if (!bytes) {
             throw RunTimeError(ErrorCode::CannotRead, "ファイル「" + shownName + "」を読めません。");
         }
-        slot.stamp = StampOf(path, bytes);
-        std::istringstream input(bytes);
+        slot.stamp = StampOf(path, *bytes);
+        std::istringstream input(*bytes);
         ParsedQuestion parsed = ParseQuestionWithLines(input, shownName);
         slot.record = std::move(parsed.record);
         slot.lines = parsed.lines;

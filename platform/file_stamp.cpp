@@ -1,7 +1,6 @@
 #include "platform/file_stamp.h"
 
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -20,27 +19,37 @@ std::uint64_t HashOf(std::string_view bytes) {
 
 }  // namespace
 
-FileStamp StampOf(const std::filesystem::path& path, std::string_view bytes) {
+FileStamp StampOf(const std::filesystem::path& path, std::string_view firstBytes) {
     FileStamp stamp;
     std::error_code error;
     stamp.modified = std::filesystem::last_write_time(path, error);
     stamp.exists = !error;
-    stamp.size = bytes.size();
-    stamp.hash = HashOf(bytes);
+    stamp.size = std::filesystem::file_size(path, error);
+    if (error) {
+        stamp.size = firstBytes.size();
+    }
+    stamp.hash = HashOf(firstBytes.substr(0, StampedBytes));
     return stamp;
 }
 
-FileStamp StampOf(const std::filesystem::path& path) {
+std::optional<std::string> ReadStampedBytes(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        return {};
+        return std::nullopt;
     }
     std::ifstream file(path, std::ios::in | std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string bytes(StampedBytes, '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!file.is_open() || file.bad()) {
-        return {};
+        return std::nullopt;
     }
-    return StampOf(path, bytes);
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
+}
+
+FileStamp StampOf(const std::filesystem::path& path) {
+    const std::optional<std::string> bytes = ReadStampedBytes(path);
+    return bytes ? StampOf(path, *bytes) : FileStamp{};
 }
 
 }  // namespace tamvesio

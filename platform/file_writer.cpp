@@ -39,7 +39,9 @@ fs::path TemporaryPathFor(const fs::path& path) {
 #endif
     const std::string suffix =
         ".tmp-" + std::to_string(process) + "-" + std::to_string(now % 1000000007) + "-" + std::to_string(counter++);
-    return FolderOf(path) / ("." + path.filename().string() + suffix);
+    std::string name = ".";
+    name += path.filename().string();
+    return FolderOf(path) / (name + suffix);
 }
 
 // A failure of the system, in the words of one who saves a file; the reason as the system gave it.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the program and its benchmarks (Release, in build/bench) and measures what a learner waits for, next
 # to a bare Qt window of the title's size: start-up to the title window mapped and painted, peak memory, the
-# slide-in of the title letters, the processor time of one feedback pause, the read of one question, and the
-# painting of the longest field the reader accepts in each label of the quiz window. Prints one table, then
+# slide-in of the title letters, the processor time of one feedback pause, the read of one question, the
+# opening and checking of the set and the import of its 70 CSV rows, and the painting of the longest field the
+# reader accepts in each label of the quiz window. Prints one table, then
 # that of the program before hostile question sets (bench/hostile_question_files.sh).
 #
 # Usage: scripts/bench.sh [--runs N] [--cpus LIST] [--program PATH]
@@ -101,6 +102,12 @@ echo "== reading a question" >&2
     --benchmark_report_aggregates_only=true --benchmark_out="$work/read.csv" --benchmark_out_format=csv \
     >"$work/read.txt" 2>&1) ||
     cat "$work/read.txt" >&2
+
+echo "== opening, checking and importing a set" >&2
+(cd dist && "${pin[@]}" "$build/bench/question_set_bench" --benchmark_repetitions=9 \
+    --benchmark_report_aggregates_only=true --benchmark_out="$work/set.csv" --benchmark_out_format=csv \
+    >"$work/set.txt" 2>&1) ||
+    cat "$work/set.txt" >&2
 
 echo "== painting the quiz window's labels" >&2
 "${pin[@]}" "$build/bench/label_paint_bench" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
@@ -204,6 +211,17 @@ q=$(bench_stat PickAndReadQuestion)
 row "reading a question, pick + read (us)" "" "$(show "$q" 1)" "" "< 50 us" "$(judge "$(median "$q")" 'x < 50')"
 row "  pick alone (us)" "" "$(show "$(bench_stat PickQuestionFileAlone)" 1)" "" "(info)" ""
 row "  read alone (us)" "" "$(show "$(bench_stat ReadQuestionAlone)" 1)" "" "(info)" ""
+
+# The editor's and the question check's work on the shipped set, without their windows.
+s=$(bench_stat OpenAndCheckSet "$work/set.csv")
+row "opening + checking the set of 70 (us)" "" "$(show "$s" 0)" "" "(info)" ""
+row "  opening alone (us)" "" "$(show "$(bench_stat OpenSetAlone "$work/set.csv")" 0)" "" "(info)" ""
+row "  checking alone (us)" "" "$(show "$(bench_stat CheckSetAlone "$work/set.csv")" 0)" "" "(info)" ""
+for kind in utf8_bom cp932; do
+    s=$(bench_stat "ImportCsv/$kind" "$work/set.csv")
+    row "importing 70 CSV rows, ${kind//_/ } (us)" "" "$(show "$s" 0)" "" "< 20 ms" "$(judge "$(median "$s")" 'x < 20000')"
+done
+row "  exporting them (us)" "" "$(show "$(bench_stat ExportCsv "$work/set.csv")" 0)" "" "(info)" ""
 
 # The longest field the reader accepts, painted in each label of the quiz window, against the same label with
 # a one-line text (in the baseline column). A paint must stay well inside one frame at 60 Hz.

@@ -14,7 +14,7 @@ if ! [[ $seconds =~ ^[0-9]+$ ]] || (( seconds < 1 )); then
     exit 2
 fi
 build=build/fuzz
-targets=(fuzz_field_reader fuzz_cp932 fuzz_numeric_value)
+targets=(fuzz_field_reader fuzz_cp932 fuzz_numeric_value fuzz_csv)
 
 echo "== build the fuzz targets in $build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

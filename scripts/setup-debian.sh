@@ -19,7 +19,7 @@ bench_packages=(libbenchmark-dev libxcb1-dev xvfb xauth xdotool strace)
 # under Wine.
 windows_packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
                   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-                  googletest dpkg-dev wine wine64 nsis unzip xvfb xauth xdotool x11-utils imagemagick
+                  googletest libcsv-dev dpkg-dev wine wine64 nsis unzip xvfb xauth xdotool x11-utils imagemagick
                   strace python3 fonts-ipafont-gothic fonts-ipafont-mincho)
 
 wanted=("${run_packages[@]}")

@@ -75,7 +75,8 @@ build_qt() {
     src_parent=$cache_root/qt-src-${version//[:+~]/_}
     qt_source=$src_parent/qtbase
     if [ ! -f "$src_parent/.complete" ]; then
-        fetch_qt_source "$version" "$src_parent"
+        fetch_debian_source qt6-base "$version" "$qt_source"
+        touch "$src_parent/.complete"
     fi
     [ -f "$qt_prefix/.complete" ] && return 0
 
@@ -96,9 +97,9 @@ build_qt() {
     echo "   Qt built in $((SECONDS - started)) s"
 }
 
-# Debian's qt6-base source of the given version, unpacked as <dir>/qtbase.
-fetch_qt_source() {
-    local version=$1 dir=$2 sources_file=/etc/apt/sources.list.d/tamvesio-deb-src.sources sudo=()
+# Debian's source of PACKAGE at VERSION, unpacked as DIR.
+fetch_debian_source() {
+    local package=$1 version=$2 dir=$3 sources_file=/etc/apt/sources.list.d/tamvesio-deb-src.sources sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
         echo "   adding the Debian source archive to apt"
@@ -117,12 +118,31 @@ Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
         "${sudo[@]}" apt-get update -qq
     fi
-    rm -rf "$dir"
-    mkdir -p "$dir" "$dir.download"
-    (cd "$dir.download" && apt-get source -qq --download-only "qt6-base=$version" \
-        && dpkg-source --no-check -x ./*.dsc "$dir/qtbase" >/dev/null)
+    rm -rf "$dir" "$dir.download"
+    mkdir -p "$dir.download"
+    (cd "$dir.download" && apt-get source -qq --download-only "$package=$version" \
+        && dpkg-source --no-check -x ./*.dsc "$dir" >/dev/null)
     rm -rf "$dir.download"
-    touch "$dir/.complete"
+}
+
+# libcsv, which the question writing pieces read CSV with, from Debian's own source for MinGW (one C file), once
+# per version; the configure steps find it through TAMVESIO_LIBCSV_PREFIX.
+build_libcsv() {
+    local version prefix
+    version=$(dpkg-query -W -f='${source:Version}' libcsv-dev)
+    prefix=$cache_root/libcsv-${version//[:+~]/_}-$triplet-$($triplet-gcc-posix -dumpversion)
+    if [ ! -f "$prefix/.complete" ]; then
+        echo "== libcsv $version for $triplet"
+        rm -rf "$prefix"
+        fetch_debian_source libcsv "$version" "$prefix.src"
+        mkdir -p "$prefix/include" "$prefix/lib"
+        $triplet-gcc-posix -O2 -c "$prefix.src/libcsv.c" -o "$prefix.src/libcsv.o"
+        $triplet-ar rcs "$prefix/lib/libcsv.a" "$prefix.src/libcsv.o"
+        cp "$prefix.src/csv.h" "$prefix/include/"
+        rm -rf "$prefix.src"
+        touch "$prefix/.complete"
+    fi
+    export TAMVESIO_LIBCSV_PREFIX=$prefix
 }
 
 # Each Wine use gets its own prefix in a temporary folder, ended when the script ends.
@@ -160,6 +180,8 @@ run_core_tests() {
     ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 300
     unset WINEPREFIX WINEPATH
 }
+
+[ "$what" = qt ] || build_libcsv
 
 case $what in
     qt) build_qt ;;

@@ -116,6 +116,10 @@ TEST(WriteCsv, QuotesOnlyWhereNeeded) {
     EXPECT_EQ(WriteCsv({{"番号", "a,b", "say \"hi\"", "x\ny", " lead", "trail ", "t\tab", "plain"}, {""}}, ','),
               "番号,\"a,b\",\"say \"\"hi\"\"\",\"x\ny\",\" lead\",\"trail \",\"t\tab\",plain\r\n\"\"\r\n");
     EXPECT_EQ(WriteCsv({{"a,b", "c\td", "", " e"}, {""}}, '\t'), "a,b\t\"c\td\"\t\t e\r\n\r\n");
+    // A U+FEFF that opens the text is no byte order mark.
+    EXPECT_EQ(WriteCsv({{"\xEF\xBB\xBF" "a", "\xEF\xBB\xBF"}}, ','),
+              "\"\xEF\xBB\xBF"
+              "a\",\xEF\xBB\xBF\r\n");
 }
 
 // Pieces a field may hold, every one that needs quoting among them.

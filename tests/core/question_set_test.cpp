@@ -49,6 +49,17 @@ TEST(LoadQuestionSet, KnowsWhereEachFieldBegins) {
     EXPECT_EQ(LoadQuestionSet(folder.path())[6].lines, (FieldLines{1, 1, 1, 1, 2, 2}));
 }
 
+// The reader takes only the beginning of a file, and so does the load: a runaway file costs what a stamp does.
+TEST(LoadQuestionSet, ReadsARunawayFileOnlyAsFarAsItsStamp) {
+    TempFolder folder;
+    WriteBytes(folder / "7.txt", Question7 + std::string(3 * StampedBytes, '\n'));
+    const QuestionSlot slot = LoadQuestionSet(folder.path())[6];
+    ASSERT_TRUE(slot.record);
+    EXPECT_EQ(slot.record->Answer, "easy");
+    EXPECT_EQ(slot.stamp.size, Question7.size() + 3 * StampedBytes);
+    EXPECT_EQ(slot.stamp, StampOf(folder / "7.txt"));
+}
+
 TEST(LoadQuestionSet, MissingFolderIsSeventyMissingFiles) {
     TempFolder folder;
     const QuestionSet set = LoadQuestionSet(folder / "none");

@@ -1,0 +1,483 @@
+#include "editor/editor_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <iterator>
+
+#include "core/question_csv.h"
+#include "editor/find_bar.h"
+#include "editor/icons.h"
+#include "editor/learner_view.h"
+#include "editor/prompts.h"
+#include "editor/question_folder.h"
+#include "editor/question_table_model.h"
+#include "editor/question_table_view.h"
+#include "editor/set_changes.h"
+#include "platform/file_writer.h"
+#include "platform/text_file.h"
+#include "screens/resources.h"
+
+namespace tamvesio {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QString PathText(const fs::path& path) { return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string())); }
+
+fs::path PathOf(const QString& text) { return fs::path(text.toStdU16String()); }
+
+// The texts searched by 検索: the five texts of each question.
+const QList<int> SearchedColumns{QuestionTableModel::PromptColumn, QuestionTableModel::LeadInColumn,
+                                 QuestionTableModel::FollowOnColumn, QuestionTableModel::AnswerColumn,
+                                 QuestionTableModel::ShownAnswerColumn};
+
+// The menu text of `action` without its mnemonic and dots, with its shortcut: 「保存 (Ctrl+S)」.
+QString ToolTipOf(const QAction& action) {
+    QString text = action.text();
+    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|\\.\\.\\.$|&")));
+    const QKeySequence key = action.shortcut();
+    return key.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText));
+}
+
+// How long a message stays in the status bar.
+constexpr int MessageMilliseconds = 5000;
+
+}  // namespace
+
+EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent), m_model(new QuestionTableModel(this)) {
+    setObjectName(QStringLiteral("editorWindow"));
+    setWindowIcon(WindowIcon());
+    m_table = new QuestionTableView(*m_model);
+    m_findBar = new FindBar;
+    m_learner = new LearnerView(*m_model);
+
+    auto* left = new QWidget;
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(m_table, 1);
+    leftLayout->addWidget(m_findBar);
+    auto* right = new QScrollArea;
+    right->setWidget(m_learner);
+    right->setWidgetResizable(true);
+    right->setFrameShape(QFrame::NoFrame);
+    right->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    right->setMinimumWidth(m_learner->minimumSizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(left);
+    splitter->addWidget(right);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setChildrenCollapsible(false);
+    auto* central = new QWidget;
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->addWidget(splitter);
+    setCentralWidget(central);
+
+    m_counts = new QLabel;
+    m_counts->setObjectName(QStringLiteral("problemCounts"));
+    statusBar()->addPermanentWidget(m_counts);
+
+    MakeActions();
+    MakeMenusAndToolBar();
+
+    QUndoStack& stack = m_model->UndoStack();
+    connect(&stack, &QUndoStack::cleanChanged, this, [this](bool clean) { setWindowModified(!clean); });
+    connect(&stack, &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::undoTextChanged, this, [this](const QString& what) {
+        m_undo->setStatusTip(what.isEmpty() ? QString() : tr("元に戻す: %1").arg(what));
+    });
+    connect(&stack, &QUndoStack::redoTextChanged, this, [this](const QString& what) {
+        m_redo->setStatusTip(what.isEmpty() ? QString() : tr("やり直す: %1").arg(what));
+    });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &EditorWindow::UpdateCounts);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &EditorWindow::UpdateCounts);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid()) {
+                    m_learner->ShowRow(current.row());
+                }
+            });
+    connect(m_findBar, &FindBar::FindRequested, this, &EditorWindow::Find);
+    connect(m_findBar, &FindBar::Closed, this, &EditorWindow::CloseFind);
+
+    // Wide enough for every column beside the learner's view where the screen allows; high by a share of it.
+    const QSize available = screen()->availableGeometry().size();
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + 2 * splitter->handleWidth();
+    resize(qMin(available.width(), m_table->NaturalWidth() + right->minimumWidth() + 2 * margins),
+           available.height() * 85 / 100);
+    NewSet();
+}
+
+EditorWindow::~EditorWindow() = default;
+
+QAction* EditorWindow::AddAction(const char* name, const QString& text, const char* icon, int fallbackIcon) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    if (icon) {
+        action->setIcon(fallbackIcon >= 0 ? ThemeIcon(icon, static_cast<QStyle::StandardPixmap>(fallbackIcon))
+                                          : QIcon::fromTheme(QString::fromLatin1(icon)));
+    }
+    return action;
+}
+
+void EditorWindow::MakeActions() {
+    m_new = AddAction("actionNew", tr("新規(&N)"), "document-new", QStyle::SP_FileIcon);
+    m_new->setShortcuts(QKeySequence::New);
+    m_new->setStatusTip(tr("70 問の空の問題集を作ります"));
+    connect(m_new, &QAction::triggered, this, [this] {
+        if (ConfirmLeavingChanges()) {
+            NewSet();
+        }
+    });
+    m_open = AddAction("actionOpen", tr("開く(&O)..."), "document-open", QStyle::SP_DialogOpenButton);
+    m_open->setShortcuts(QKeySequence::Open);
+    m_open->setStatusTip(tr("問題フォルダーを開きます"));
+    connect(m_open, &QAction::triggered, this, &EditorWindow::ChooseAndOpen);
+    m_save = AddAction("actionSave", tr("保存(&S)"), "document-save", QStyle::SP_DialogSaveButton);
+    m_save->setShortcuts(QKeySequence::Save);
+    m_save->setStatusTip(tr("変更した問題のファイルを保存します"));
+    connect(m_save, &QAction::triggered, this, &EditorWindow::Save);
+    m_export = AddAction("actionExport", tr("書き出し(&E)..."), "document-export", -1);
+    m_export->setStatusTip(tr("問題集を表計算ソフトで開ける CSV ファイルに書き出します"));
+    connect(m_export, &QAction::triggered, this, &EditorWindow::ChooseAndExport);
+    m_import = AddAction("actionImport", tr("読み込み(&I)..."), "document-import", -1);
+    m_import->setStatusTip(tr("CSV ファイルから問題を読み込みます"));
+    connect(m_import, &QAction::triggered, this, &EditorWindow::ChooseAndImport);
+    m_quit = AddAction("actionQuit", tr("終了(&X)"), "application-exit", QStyle::SP_DialogCloseButton);
+    m_quit->setShortcuts(QKeySequence::Quit);
+    m_quit->setMenuRole(QAction::QuitRole);
+    connect(m_quit, &QAction::triggered, this, &QWidget::close);
+
+    QUndoStack& stack = m_model->UndoStack();
+    m_undo = AddAction("actionUndo", tr("元に戻す(&U)"), "edit-undo", QStyle::SP_ArrowBack);
+    m_undo->setShortcuts(QKeySequence::Undo);
+    m_undo->setEnabled(false);
+    connect(m_undo, &QAction::triggered, &stack, &QUndoStack::undo);
+    m_redo = AddAction("actionRedo", tr("やり直し(&R)"), "edit-redo", QStyle::SP_ArrowForward);
+    // Both conventions, whatever the platform's own: Ctrl+Y as on Windows, Ctrl+Shift+Z as elsewhere.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        if (!redoKeys.contains(key)) {
+            redoKeys << key;
+        }
+    }
+    m_redo->setShortcuts(redoKeys);
+    m_redo->setEnabled(false);
+    connect(m_redo, &QAction::triggered, &stack, &QUndoStack::redo);
+
+    m_cut = AddAction("actionCut", tr("切り取り(&T)"), "edit-cut", -1);
+    m_cut->setShortcuts(QKeySequence::Cut);
+    connect(m_cut, &QAction::triggered, this, &EditorWindow::Cut);
+    m_copy = AddAction("actionCopy", tr("コピー(&C)"), "edit-copy", -1);
+    m_copy->setShortcuts(QKeySequence::Copy);
+    connect(m_copy, &QAction::triggered, this, &EditorWindow::Copy);
+    m_paste = AddAction("actionPaste", tr("貼り付け(&P)"), "edit-paste", -1);
+    m_paste->setShortcuts(QKeySequence::Paste);
+    connect(m_paste, &QAction::triggered, this, &EditorWindow::Paste);
+
+    m_find = AddAction("actionFind", tr("検索(&F)..."), "edit-find", QStyle::SP_FileDialogContentsView);
+    m_find->setShortcuts(QKeySequence::Find);
+    connect(m_find, &QAction::triggered, m_findBar, &FindBar::Open);
+    m_findNext = AddAction("actionFindNext", tr("次を検索(&X)"), "go-down", -1);
+    m_findNext->setShortcuts(QKeySequence::FindNext);
+    connect(m_findNext, &QAction::triggered, this, [this] { Find(false); });
+    m_findPrevious = AddAction("actionFindPrevious", tr("前を検索(&V)"), "go-up", -1);
+    m_findPrevious->setShortcuts(QKeySequence::FindPrevious);
+    connect(m_findPrevious, &QAction::triggered, this, [this] { Find(true); });
+
+    m_about = AddAction("actionAbout", tr("Tamvesio 問題エディタについて(&A)"), "help-about", -1);
+    m_about->setMenuRole(QAction::AboutRole);
+    connect(m_about, &QAction::triggered, this, &EditorWindow::About);
+
+    for (QAction* action : {m_new, m_open, m_save, m_undo, m_redo, m_cut, m_copy, m_paste, m_find}) {
+        action->setToolTip(ToolTipOf(*action));
+    }
+}
+
+void EditorWindow::MakeMenusAndToolBar() {
+    QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
+    file->addActions({m_new, m_open, m_save});
+    file->addSeparator();
+    file->addActions({m_import, m_export});
+    file->addSeparator();
+    file->addAction(m_quit);
+    QMenu* edit = menuBar()->addMenu(tr("編集(&E)"));
+    edit->addActions({m_undo, m_redo});
+    edit->addSeparator();
+    edit->addActions({m_cut, m_copy, m_paste});
+    edit->addSeparator();
+    edit->addActions({m_find, m_findNext, m_findPrevious});
+    QMenu* help = menuBar()->addMenu(tr("ヘルプ(&H)"));
+    help->addAction(m_about);
+
+    QToolBar* tools = addToolBar(tr("ツールバー"));
+    tools->setObjectName(QStringLiteral("mainToolBar"));
+    tools->setMovable(false);
+    tools->addActions({m_new, m_open, m_save});
+    tools->addSeparator();
+    tools->addActions({m_undo, m_redo});
+    tools->addSeparator();
+    tools->addActions({m_cut, m_copy, m_paste});
+    tools->addSeparator();
+    tools->addAction(m_find);
+}
+
+void EditorWindow::UpdateTitle() {
+    const QString name = m_model->Folder().empty() ? tr("新しい問題集") : PathText(m_model->Folder());
+    setWindowTitle(tr("%1[*] — Tamvesio 問題エディタ").arg(name));
+    setWindowModified(!m_model->UndoStack().isClean());
+}
+
+void EditorWindow::UpdateCounts() {
+    int errors = 0;
+    int warnings = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        for (const Problem& problem : m_model->ProblemsOf(row)) {
+            ++(problem.severity == Severity::Error ? errors : warnings);
+        }
+    }
+    m_counts->setText(tr("エラー %1 件、警告 %2 件").arg(errors).arg(warnings));
+}
+
+void EditorWindow::NewSet() {
+    m_model->Reset(QuestionTableModel::EmptySet(), {});
+    m_table->setCurrentIndex(m_model->index(0, QuestionTableModel::PromptColumn));
+    UpdateTitle();
+}
+
+void EditorWindow::OpenFolder(const fs::path& folder) {
+    QuestionSet set;
+    try {
+        set = LoadQuestionSet(folder);
+    } catch (const std::exception& error) {
+        Prompts::TellFailure(this, tr("問題集を開けませんでした"), error);
+        return;
+    }
+    const bool anyFile =
+        std::any_of(set.begin(), set.end(), [](const QuestionSlot& slot) { return slot.stamp.exists; });
+    m_model->Reset(anyFile ? std::move(set) : QuestionTableModel::EmptySet(), folder);
+    m_table->setCurrentIndex(m_model->index(0, QuestionTableModel::PromptColumn));
+    UpdateTitle();
+    if (!anyFile) {
+        statusBar()->showMessage(tr("このフォルダーには問題ファイルがありません。新しい問題集として保存します。"),
+                                 MessageMilliseconds);
+    }
+}
+
+bool EditorWindow::ConfirmLeavingChanges() {
+    if (m_model->UndoStack().isClean()) {
+        return true;
+    }
+    switch (Prompts::AskAboutUnsavedChanges(this)) {
+        case Prompts::UnsavedAnswer::Save:
+            return Save();
+        case Prompts::UnsavedAnswer::Discard:
+            return true;
+        case Prompts::UnsavedAnswer::Cancel:
+            return false;
+    }
+    return false;
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+    m_table->CommitEdit();
+    if (ConfirmLeavingChanges()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool EditorWindow::Save() {
+    m_table->CommitEdit();
+    fs::path folder = m_model->Folder();
+    if (folder.empty()) {
+        const QString chosen = QFileDialog::getExistingDirectory(
+            this, tr("問題を保存するフォルダー（question フォルダー）を選んでください"), QDir::homePath());
+        if (chosen.isEmpty()) {
+            return false;
+        }
+        folder = QuestionFolderOf(PathOf(chosen));
+    }
+    if (const std::vector<QuestionProblem> errors = m_model->Errors(); !errors.empty()) {
+        Prompts::TellSaveRefused(this, errors);
+        return false;
+    }
+    const std::map<int, QuestionRecord> unsaved = m_model->UnsavedQuestions();
+    std::vector<int> changedElsewhere;
+    for (const int number : ChangedOnDisk(folder, m_model->Set())) {
+        if (unsaved.contains(number)) {
+            changedElsewhere.push_back(number);
+        }
+    }
+    if (!changedElsewhere.empty() && !Prompts::AskToOverwrite(this, changedElsewhere)) {
+        return false;
+    }
+    std::map<int, FileStamp> written;
+    try {
+        written = SaveQuestions(folder, unsaved);
+    } catch (const std::exception& error) {
+        Prompts::TellFailure(this, tr("保存できませんでした。問題集は保存されていないままです。"), error);
+        return false;
+    }
+    m_model->MarkSaved(folder, written);
+    UpdateTitle();
+    statusBar()->showMessage(tr("%n 個のファイルを保存しました。", nullptr, static_cast<int>(written.size())),
+                             MessageMilliseconds);
+    return true;
+}
+
+void EditorWindow::ChooseAndOpen() {
+    if (!ConfirmLeavingChanges()) {
+        return;
+    }
+    const QString start = m_model->Folder().empty() ? QDir::currentPath() : PathText(m_model->Folder());
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("問題フォルダーを開く"), start);
+    if (!chosen.isEmpty()) {
+        OpenFolder(QuestionFolderOf(PathOf(chosen)));
+    }
+}
+
+void EditorWindow::ChooseAndImport() {
+    const QString path = QFileDialog::getOpenFileName(this, tr("読み込む CSV ファイル"), QDir::homePath(),
+                                                      tr("CSV ファイル (*.csv *.txt *.tsv);;すべてのファイル (*)"));
+    if (!path.isEmpty()) {
+        ImportFile(path);
+    }
+}
+
+void EditorWindow::ChooseAndExport() {
+    QString path = QFileDialog::getSaveFileName(this, tr("書き出す CSV ファイル"),
+                                                QDir::home().filePath(QStringLiteral("questions.csv")),
+                                                tr("CSV ファイル (*.csv)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".csv");
+    }
+    ExportFile(path);
+}
+
+bool EditorWindow::ImportFile(const QString& path) {
+    m_table->CommitEdit();
+    const QString name = QFileInfo(path).fileName();
+    CsvImport import;
+    try {
+        std::ifstream file = OpenForInput(PathOf(path).string());
+        const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        import = ImportQuestionsCsv(bytes, name.toStdString());
+    } catch (const std::exception& error) {
+        Prompts::TellFailure(this, tr("「%1」を読み込めませんでした").arg(name), error);
+        return false;
+    }
+    if (!import.problems.empty()) {
+        Prompts::TellImportRefused(this, name, import.problems);
+        return false;
+    }
+    const std::map<int, QuestionRecord> changing = DifferingQuestions(m_model->Set(), import.questions);
+    if (changing.empty()) {
+        Prompts::TellNothingToImport(this, name);
+        return false;
+    }
+    if (!Prompts::AskToImport(this, name, changing, ImportErrors(import, name.toStdString()))) {
+        return false;
+    }
+    m_model->ReplaceQuestions(changing, tr("「%1」の読み込み").arg(name));
+    m_table->setCurrentIndex(m_model->index(changing.begin()->first - 1, QuestionTableModel::PromptColumn));
+    return true;
+}
+
+bool EditorWindow::ExportFile(const QString& path) {
+    m_table->CommitEdit();
+    try {
+        WriteFilesAtomically({{PathOf(path), ExportQuestionsCsv(m_model->Set())}});
+    } catch (const std::exception& error) {
+        Prompts::TellFailure(this, tr("書き出せませんでした"), error);
+        return false;
+    }
+    const auto unreadable = std::count_if(m_model->Set().begin(), m_model->Set().end(),
+                                          [](const QuestionSlot& slot) { return !slot.record; });
+    statusBar()->showMessage(unreadable == 0 ? tr("「%1」に書き出しました。").arg(QFileInfo(path).fileName())
+                                             : tr("「%1」に書き出しました。読めなかった %2 問は入っていません。")
+                                                   .arg(QFileInfo(path).fileName())
+                                                   .arg(unreadable),
+                             MessageMilliseconds);
+    return true;
+}
+
+void EditorWindow::Find(bool backwards) {
+    if (m_findBar->isHidden() || m_findBar->Text().isEmpty()) {
+        m_findBar->Open();
+        if (m_findBar->Text().isEmpty()) {
+            return;
+        }
+    }
+    bool wrapped = false;
+    const QModelIndex found =
+        FindCell(*m_model, m_table->currentIndex(), m_findBar->Text(), SearchedColumns, backwards, &wrapped);
+    if (!found.isValid()) {
+        m_findBar->Tell(tr("見つかりません"));
+        return;
+    }
+    m_table->setCurrentIndex(found);
+    m_table->scrollTo(found);
+    m_findBar->Tell(wrapped ? (backwards ? tr("%1（先頭まで探したので末尾から続けました）")
+                                         : tr("%1（末尾まで探したので先頭から続けました）"))
+                                  .arg(QuestionTableModel::CellName(found.row() + 1, found.column()))
+                            : QuestionTableModel::CellName(found.row() + 1, found.column()));
+}
+
+void EditorWindow::CloseFind() { m_table->setFocus(Qt::OtherFocusReason); }
+
+// The edit actions work on the box that has the focus (a cell being edited, the find or try box), else on the
+// table's cells.
+void EditorWindow::Cut() {
+    if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        box->cut();
+    } else {
+        m_table->CutCells();
+    }
+}
+
+void EditorWindow::Copy() {
+    if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        box->copy();
+    } else {
+        m_table->CopyCells();
+    }
+}
+
+void EditorWindow::Paste() {
+    if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        box->paste();
+    } else {
+        m_table->PasteCells();
+    }
+}
+
+void EditorWindow::About() {
+    QMessageBox::about(this, tr("Tamvesio 問題エディタについて"),
+                       tr("<p><b>Tamvesio 問題エディタ</b> %1</p><p>Tamvesio の 70 問の問題集を作り、"
+                          "学習者に見えるとおりに確かめて、失われることのないように保存します。</p>")
+                           .arg(QApplication::applicationVersion()));
+}
+
+}  // namespace tamvesio

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QMainWindow>
+#include <filesystem>
+#include <optional>
+
+class QAction;
+class QLabel;
+
+namespace tamvesio {
+
+class FindBar;
+class LearnerView;
+class QuestionTableModel;
+class QuestionTableView;
+
+// The question editor's window: the set as a table, the selected question as the learner sees it beside it, a
+// find bar under the table, the menus and the toolbar. The caption names the folder and marks unsaved changes,
+// which the model's undo stack tells.
+class EditorWindow final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // With a new, empty set. REQUIRES: a QApplication and the font substitutions.
+    explicit EditorWindow(QWidget* parent = nullptr);
+    ~EditorWindow() override;
+
+    // Opens the set in `folder` (a question folder); a folder that holds none of the 70 files, or none at all,
+    // gives a new set that is saved there. Asks nothing: unsaved changes are dropped.
+    void OpenFolder(const std::filesystem::path& folder);
+    // A new, empty set with no folder yet. Asks nothing.
+    void NewSet();
+
+    // Saves the questions that changed. Refuses while any question has an error, asks before writing over a
+    // file that another program changed, and tells of a failure, which leaves the set unsaved. Returns whether
+    // the set is saved.
+    bool Save();
+    // Reads the CSV file at `path` into the set as one undo step, after showing what will change and asking.
+    // Returns whether anything changed.
+    bool ImportFile(const QString& path);
+    // Writes the set as CSV to `path`. Returns whether it was written.
+    bool ExportFile(const QString& path);
+
+    QuestionTableModel& Model() { return *m_model; }
+    QuestionTableView& Table() { return *m_table; }
+    LearnerView& Learner() { return *m_learner; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QAction* AddAction(const char* name, const QString& text, const char* icon, int fallbackIcon);
+    void MakeActions();
+    void MakeMenusAndToolBar();
+    void UpdateTitle();
+    void UpdateCounts();
+    bool ConfirmLeavingChanges();
+    void ChooseAndOpen();
+    void ChooseAndImport();
+    void ChooseAndExport();
+    void Find(bool backwards);
+    void CloseFind();
+    void Cut();
+    void Copy();
+    void Paste();
+    void About();
+
+    QuestionTableModel* m_model;
+    QuestionTableView* m_table;
+    LearnerView* m_learner;
+    FindBar* m_findBar;
+    QLabel* m_counts;
+
+    QAction* m_new;
+    QAction* m_open;
+    QAction* m_save;
+    QAction* m_export;
+    QAction* m_import;
+    QAction* m_quit;
+    QAction* m_undo;
+    QAction* m_redo;
+    QAction* m_cut;
+    QAction* m_copy;
+    QAction* m_paste;
+    QAction* m_find;
+    QAction* m_findNext;
+    QAction* m_findPrevious;
+    QAction* m_about;
+};
+
+}  // namespace tamvesio

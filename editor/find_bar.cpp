@@ -1,0 +1,126 @@
+#include "editor/find_bar.h"
+
+#include <QAbstractItemModel>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "editor/icons.h"
+
+namespace tamvesio {
+
+QModelIndex FindCell(const QAbstractItemModel& model, const QModelIndex& from, const QString& text,
+                     const QList<int>& columns, bool backwards, bool* wrapped) {
+    if (wrapped) {
+        *wrapped = false;
+    }
+    const int rows = model.rowCount();
+    const int perRow = static_cast<int>(columns.size());
+    const int cells = rows * perRow;
+    if (text.isEmpty() || cells == 0) {
+        return {};
+    }
+    // Cells numbered row by row over the searched columns; a start outside them counts as just before its row's
+    // first searched cell.
+    int start = from.isValid() ? from.row() * perRow : (backwards ? 0 : -1);
+    if (from.isValid()) {
+        const int at = static_cast<int>(columns.indexOf(from.column()));
+        start += at >= 0 ? at : (backwards ? 0 : -1);
+    }
+    const int step = backwards ? -1 : 1;
+    for (int i = 1; i <= cells; ++i) {
+        const int unwrapped = start + step * i;
+        const int cell = ((unwrapped % cells) + cells) % cells;
+        const QModelIndex index = model.index(cell / perRow, columns[cell % perRow]);
+        if (model.data(index, Qt::EditRole).toString().contains(text, Qt::CaseInsensitive)) {
+            if (wrapped) {
+                *wrapped = unwrapped < 0 || unwrapped >= cells;
+            }
+            return index;
+        }
+    }
+    return {};
+}
+
+FindBar::FindBar(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("findBar"));
+    auto* label = new QLabel(tr("検索(&N):"));
+    m_box = new QLineEdit;
+    m_box->setObjectName(QStringLiteral("findBox"));
+    m_box->setClearButtonEnabled(true);
+    m_box->setPlaceholderText(tr("セルの中の文字"));
+    label->setBuddy(m_box);
+    auto* previous = new QToolButton;
+    previous->setObjectName(QStringLiteral("findPrevious"));
+    previous->setIcon(ThemeIcon("go-up", QStyle::SP_ArrowUp));
+    previous->setText(tr("前へ"));
+    previous->setToolTip(tr("前を検索 (Shift+Enter)"));
+    previous->setAccessibleName(tr("前を検索"));
+    previous->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto* next = new QToolButton;
+    next->setObjectName(QStringLiteral("findNext"));
+    next->setIcon(ThemeIcon("go-down", QStyle::SP_ArrowDown));
+    next->setText(tr("次へ"));
+    next->setToolTip(tr("次を検索 (Enter)"));
+    next->setAccessibleName(tr("次を検索"));
+    next->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_outcome = new QLabel;
+    m_outcome->setObjectName(QStringLiteral("findOutcome"));
+    auto* close = new QToolButton;
+    close->setObjectName(QStringLiteral("findClose"));
+    close->setIcon(ThemeIcon("window-close", QStyle::SP_TitleBarCloseButton));
+    close->setToolTip(tr("検索を閉じる (Esc)"));
+    close->setAccessibleName(tr("検索を閉じる"));
+    close->setAutoRaise(true);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label);
+    layout->addWidget(m_box, 2);
+    layout->addWidget(previous);
+    layout->addWidget(next);
+    layout->addWidget(m_outcome, 1);
+    layout->addWidget(close);
+
+    connect(previous, &QToolButton::clicked, this, [this] { emit FindRequested(true); });
+    connect(next, &QToolButton::clicked, this, [this] { emit FindRequested(false); });
+    connect(close, &QToolButton::clicked, this, [this] {
+        hide();
+        emit Closed();
+    });
+    connect(m_box, &QLineEdit::textEdited, m_outcome, &QLabel::clear);
+    hide();
+}
+
+void FindBar::Open() {
+    show();
+    m_box->setFocus(Qt::ShortcutFocusReason);
+    m_box->selectAll();
+}
+
+QString FindBar::Text() const { return m_box->text(); }
+
+void FindBar::Tell(const QString& outcome) {
+    m_outcome->setText(outcome);
+    // A screen reader hears it with the box, which keeps the focus.
+    m_box->setAccessibleDescription(outcome);
+}
+
+void FindBar::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            emit FindRequested(event->modifiers().testFlag(Qt::ShiftModifier));
+            return;
+        case Qt::Key_Escape:
+            hide();
+            emit Closed();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+}  // namespace tamvesio

@@ -1,0 +1,69 @@
+// tamvesio-editor: makes and changes the question sets of Tamvesio, in a window or, for scripts, without one.
+#include <QApplication>
+#include <QIcon>
+#include <iostream>
+
+#include "editor/command_line.h"
+#include "editor/editor_window.h"
+#include "editor/question_folder.h"
+#include "editor/translations.h"
+#include "screens/font_substitutions.h"
+#include "screens/resources.h"
+
+namespace {
+
+// What Qt sees as the command line: the program's name alone, so that none of Qt's own options can load code,
+// restyle the window or be taken for a folder. QApplication keeps both for the whole run.
+int fixedArgumentCount = 1;
+char programName[] = "tamvesio-editor";
+char* fixedArguments[] = {programName, nullptr};
+
+int RunWindow(const std::optional<std::filesystem::path>& given) {
+    QApplication application(fixedArgumentCount, fixedArguments);
+    QApplication::setApplicationName(QStringLiteral("tamvesio-editor"));
+    QApplication::setApplicationVersion(QStringLiteral(TAMVESIO_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tamvesio.Tamvesio.Editor"));
+    tamvesio::InstallTranslations(application);
+    tamvesio::InstallFontSubstitutions();
+    QApplication::setWindowIcon(tamvesio::WindowIcon());
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Outside a desktop that names its icon theme (a bare X server) the toolbar still gets drawn icons.
+    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+#endif
+
+    tamvesio::EditorWindow window;
+    std::error_code noWorkingFolder;
+    const std::filesystem::path working = std::filesystem::current_path(noWorkingFolder);
+    const std::optional<std::filesystem::path> folder =
+        given ? tamvesio::QuestionFolderOf(*given)
+              : (noWorkingFolder ? std::nullopt : tamvesio::DefaultQuestionFolder(working));
+    if (folder) {
+        window.OpenFolder(*folder);
+    }
+    window.show();
+    return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const tamvesio::EditorCommand command = tamvesio::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (command.kind) {
+        case tamvesio::EditorCommand::Kind::Export:
+            return tamvesio::RunExport(*command.folder, command.csv, std::cout, std::cerr);
+        case tamvesio::EditorCommand::Kind::Import:
+            return tamvesio::RunImport(command.csv, *command.folder, std::cout, std::cerr);
+        case tamvesio::EditorCommand::Kind::Help:
+            std::cout << tamvesio::Usage();
+            return 0;
+        case tamvesio::EditorCommand::Kind::Wrong:
+            if (!command.error.empty()) {
+                std::cerr << "tamvesio-editor: " << command.error << '\n';
+            }
+            std::cerr << tamvesio::Usage();
+            return 2;
+        case tamvesio::EditorCommand::Kind::Window:
+            break;
+    }
+    return RunWindow(command.folder);
+}
