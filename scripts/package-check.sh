@@ -2,12 +2,19 @@
 # Builds the Debian package and checks it as a distribution would: lintian with no error and no warning, the
 # fields, the files it must carry, the desktop entry and AppStream metadata, the author check on the installed
 # question set; then starts the installed program under Xvfb the way the desktop entry does (its Exec command in
-# its Path folder) and passes when the title window appears with the window class the entry declares.
+# its Path folder) and passes when the title window appears with the window class the entry declares, and works
+# the installed program through a short quiz (tests/system/program_under_xvfb.sh).
+#
+# Usage: scripts/package-check.sh [PACKAGE.deb]
+# Given a package built elsewhere (the Debian 13 leg checks the one built on Debian 12), it checks that package
+# as it is: no build, and no lintian, which judges a build on the release that made it.
 #
 # Where it installs: with CI=true, system-wide with apt (as root, or through sudo), dependencies and all, and the
 # package is purged again whether the check passes or fails. Anywhere else it only unpacks the package into a
 # scratch folder and runs the programs from there, so nothing on the machine changes.
 set -euo pipefail
+# A package named on the command line is found from the caller's folder.
+given=${1:+$(realpath -e "$1")}
 cd "$(dirname "$0")/.."
 
 fail() {
@@ -15,16 +22,21 @@ fail() {
     exit 1
 }
 
-bash scripts/package.sh
-version=$(sed -n 's/^project(Tamvesio VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-deb=build/deb/tamvesio_${version}_amd64.deb
-[ -f "$deb" ] || fail "no $deb: the package's version (debian/changelog) is not the project's, $version"
+if [ -n "$given" ]; then
+    deb=$given
+    mkdir -p build/deb  # for the screenshots
+else
+    bash scripts/package.sh
+    version=$(sed -n 's/^project(Tamvesio VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    deb=$PWD/build/deb/tamvesio_${version}_amd64.deb
+    [ -f "$deb" ] || fail "no $deb: the package's version (debian/changelog) is not the project's, $version"
 
-echo "== lintian"
-# On the whole upload (.changes): the source package, the package, its debug symbols and the build record.
-lintian --fail-on error,warning --display-info --pedantic "${deb%.deb}.changes" ||
-    fail "lintian found errors or warnings"
-echo "lintian: no error, no warning"
+    echo "== lintian"
+    # On the whole upload (.changes): the source package, the package, its debug symbols and the build record.
+    lintian --fail-on error,warning --display-info --pedantic "${deb%.deb}.changes" ||
+        fail "lintian found errors or warnings"
+    echo "lintian: no error, no warning"
+fi
 
 echo "== fields"
 dpkg-deb --field "$deb" Package Version Architecture Section Depends Recommends Installed-Size
@@ -64,7 +76,11 @@ count=$(find "$root/usr/share/tamvesio/question" -name '*.txt' | wc -l)
 [ "$count" -eq 70 ] || fail "the package holds $count question files, not 70"
 desktop_file=$root/usr/share/applications/org.tamvesio.Tamvesio.desktop
 desktop-file-validate "$desktop_file"
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.tamvesio.Tamvesio.metainfo.xml"
+# AppStream 1.0 (Debian 13) warns of a missing homepage, which 0.16 (Debian 12) does not know of; the project
+# has none to name, so there that one is a note, as on Debian 12.
+appstream_options=(--no-net)
+[[ "$(appstreamcli --version)" == *"version: 0."* ]] || appstream_options+=(--override=url-homepage-missing=info)
+appstreamcli validate "${appstream_options[@]}" "$root/usr/share/metainfo/org.tamvesio.Tamvesio.metainfo.xml"
 
 exec_line=$(sed -n 's/^Exec=//p' "$desktop_file")
 path_line=$(sed -n 's/^Path=//p' "$desktop_file")
@@ -77,7 +93,7 @@ if [ "${CI:-}" = true ]; then
         fail "tamvesio is installed already; this check installs and purges its own build only"
     fi
     installed_here=true
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "./$deb" > "$scratch/apt.log" 2>&1 ||
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$deb" > "$scratch/apt.log" 2>&1 ||
         { cat "$scratch/apt.log" >&2; fail "apt could not install $deb"; }
     program=$(command -v "$exec_line") || fail "$exec_line is not on PATH after the installation"
     checker=$(command -v tamvesio-question-check) || fail "tamvesio-question-check is not on PATH"
@@ -115,3 +131,7 @@ echo "the installed program showed its title window (screenshot: build/deb/insta
 grep -q "\"$window_class\"\$" "$scratch/wm_class" ||
     fail "the window's class is $(cat "$scratch/wm_class"), the desktop entry declares $window_class"
 echo "window class: $window_class, as the desktop entry declares"
+
+echo "== a quiz on the installed program"
+bash tests/system/program_under_xvfb.sh "$program" "$folder/question" "$PWD/build/deb/installed-quiz" ||
+    fail "the installed program did not go through a quiz"
