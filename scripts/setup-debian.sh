@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages (Debian 12 or 13) that building, running or testing Tamvesio needs, and only
 # those missing.
-# Usage: scripts/setup-debian.sh run|package|test|bench|windows
+# Usage: scripts/setup-debian.sh run|package|test|bench|windows|debian13
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libcsv-dev
@@ -21,6 +21,9 @@ windows_packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-tools-de
                   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
                   googletest libcsv-dev dpkg-dev wine wine64 nsis unzip xvfb xauth xdotool x11-utils imagemagick
                   strace python3 fonts-ipafont-gothic fonts-ipafont-mincho)
+# The Debian 13 leg of the test command, on the host: it makes its Debian 13 root with debootstrap and installs
+# the test list there with this script.
+debian13_packages=(debootstrap)
 
 wanted=("${run_packages[@]}")
 case "${1:-run}" in
@@ -29,7 +32,8 @@ case "${1:-run}" in
     windows) wanted=("${windows_packages[@]}") ;;
     test) wanted+=("${test_packages[@]}") ;;
     bench) wanted+=("${bench_packages[@]}") ;;
-    *) echo "usage: $0 run|package|test|bench|windows" >&2; exit 2 ;;
+    debian13) wanted=("${debian13_packages[@]}") ;;
+    *) echo "usage: $0 run|package|test|bench|windows|debian13" >&2; exit 2 ;;
 esac
 
 sudo=()
