@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The Debian 13 leg of the test command. In a minimal Debian 13 (trixie) root, made with debootstrap from the
-# mirror that apt uses here and holding what `scripts/setup-debian.sh test` installs there, it builds this tree
-# with warnings as errors (Qt 6.8, GCC 14) and runs the whole CTest suite, where none of the checks of the real
-# program may skip; then scripts/package-check.sh checks there the Debian package built here: apt installs it,
-# its desktop entry and metadata validate, the installed program starts from its entry and works through a quiz,
-# and it is purged again.
+# mirror that apt uses here and holding what `scripts/setup-debian.sh test` installs there, it checks the
+# format with Debian 13's clang-format, builds this tree with warnings as errors (Qt 6.8, GCC 14) and runs the
+# whole CTest suite, where none of the checks of the real program may skip; then scripts/package-check.sh
+# checks there the Debian package built here: apt installs it, its desktop entry and metadata validate, the
+# installed program starts from its entry and works through a quiz, and it is purged again.
 #
 # The root is kept in ~/.cache/tamvesio/debian13/ (or $XDG_CACHE_HOME/tamvesio/debian13/) and made again only
 # when this script or scripts/setup-debian.sh has changed. A run never writes to it: the root and the tree are
@@ -136,6 +136,9 @@ run_in_namespace() {
 
     echo "== Debian 13: $(in_root "$merged" '. /etc/os-release && echo "$PRETTY_NAME"'), Qt $(in_root "$merged" \
         "dpkg-query -W -f='\${Version}' qt6-base-dev"), GCC $(in_root "$merged" 'gcc -dumpfullversion')"
+    echo "== Debian 13: format check with its clang-format, which must agree with Debian 12's on this tree"
+    git -C "$tree" ls-files -z -- '*.cpp' '*.h' |
+        in_root "$merged" 'cd /src && clang-format --version && xargs -0 clang-format --dry-run --Werror'
     echo "== Debian 13: build with warnings as errors and tests"
     in_root "$merged" 'cd /src &&
         cmake -S . -B build/debian13 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMVESIO_WERROR=ON >/dev/null &&
