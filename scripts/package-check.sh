@@ -22,6 +22,16 @@ fail() {
     exit 1
 }
 
+# AppStream 1.0 (Debian 13) warns of a missing homepage, which 0.16 (Debian 12) does not know of; the project
+# has none to name, so there that warning is a note, as on Debian 12. Lintian reports any complaint of AppStream's
+# validator as one tag: there it is left to the validation below, which still fails on every other warning.
+appstream_options=(--no-net)
+lintian_options=(--fail-on error,warning --display-info --pedantic)
+if [[ "$(appstreamcli --version)" != *"version: 0."* ]]; then
+    appstream_options+=(--override=url-homepage-missing=info)
+    lintian_options+=(--suppress-tags appstream-metadata-validation-failed)
+fi
+
 if [ -n "$given" ]; then
     deb=$given
     mkdir -p build/deb  # for the screenshots
@@ -33,7 +43,7 @@ else
 
     echo "== lintian"
     # On the whole upload (.changes): the source package, the package, its debug symbols and the build record.
-    lintian --fail-on error,warning --display-info --pedantic "${deb%.deb}.changes" ||
+    lintian "${lintian_options[@]}" "${deb%.deb}.changes" ||
         fail "lintian found errors or warnings"
     echo "lintian: no error, no warning"
 fi
@@ -76,10 +86,6 @@ count=$(find "$root/usr/share/tamvesio/question" -name '*.txt' | wc -l)
 [ "$count" -eq 70 ] || fail "the package holds $count question files, not 70"
 desktop_file=$root/usr/share/applications/org.tamvesio.Tamvesio.desktop
 desktop-file-validate "$desktop_file"
-# AppStream 1.0 (Debian 13) warns of a missing homepage, which 0.16 (Debian 12) does not know of; the project
-# has none to name, so there that one is a note, as on Debian 12.
-appstream_options=(--no-net)
-[[ "$(appstreamcli --version)" == *"version: 0."* ]] || appstream_options+=(--override=url-homepage-missing=info)
 appstreamcli validate "${appstream_options[@]}" "$root/usr/share/metainfo/org.tamvesio.Tamvesio.metainfo.xml"
 
 exec_line=$(sed -n 's/^Exec=//p' "$desktop_file")
