@@ -5,6 +5,9 @@
 // With --count-box it also holds, hidden, a line edit with "20" in the bold Gothic of the title's count box:
 // a line edit lays its text out as soon as it is made, so this one window starts fontconfig before it is
 // mapped, as the title window must. The difference between the two shows what that costs.
+//
+// With --size WIDTHxHEIGHT the window takes that size instead: the question editor's, to tell what a window of
+// its size costs Qt and the X server alone.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
@@ -12,15 +15,31 @@
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
+#include <cstdio>
 #include <cstring>
 
 int main(int argc, char* argv[]) {
-    const bool countBox = argc > 1 && std::strcmp(argv[1], "--count-box") == 0;
+    bool countBox = false;
+    QSize size(657, 333);
+    for (int i = 1; i < argc; ++i) {
+        int width = 0;
+        int height = 0;
+        if (std::strcmp(argv[i], "--count-box") == 0) {
+            countBox = true;
+        } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc &&
+                   std::sscanf(argv[i + 1], "%dx%d", &width, &height) == 2 && width > 0 && height > 0) {
+            size = QSize(width, height);
+            ++i;
+        } else {
+            std::fprintf(stderr, "usage: baseline_window [--count-box] [--size WIDTHxHEIGHT]\n");
+            return 2;
+        }
+    }
     QApplication app(argc, argv);
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Tamvesio"));
-    window.setFixedSize(657, 333);
+    window.setFixedSize(size);
 
     // The title's first letter where it comes to rest, in the same face, size and colour.
     QLabel label(QStringLiteral("T"), &window);

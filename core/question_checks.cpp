@@ -247,19 +247,25 @@ Problems CheckRecord(const QuestionRecord& record, int number, const std::string
     return problems;
 }
 
-std::optional<ParsedQuestion> CheckQuestionFile(const std::filesystem::path& path, int number,
-                                                const std::string& shownName, Problems& problems) {
-    ParsedQuestion parsed;
+std::optional<ParsedQuestion> ReadQuestionFile(const std::filesystem::path& path, const std::string& shownName,
+                                               Problems& problems) {
     try {
-        std::ifstream file = OpenForInput(path.string());
-        parsed = ParseQuestionWithLines(file, shownName);
+        std::ifstream file = OpenForInput(path);
+        return ParseQuestionWithLines(file, shownName);
     } catch (const RunTimeError& error) {
         // The program's own message, at the line it is about (0 when the file cannot be opened).
         problems.push_back({shownName, error.line(), WholeFile, Severity::Error, error.what()});
         return std::nullopt;
     }
-    const Problems found = CheckRecord(parsed.record, number, shownName, parsed.lines);
-    problems.insert(problems.end(), found.begin(), found.end());
+}
+
+std::optional<ParsedQuestion> CheckQuestionFile(const std::filesystem::path& path, int number,
+                                                const std::string& shownName, Problems& problems) {
+    std::optional<ParsedQuestion> parsed = ReadQuestionFile(path, shownName, problems);
+    if (parsed) {
+        const Problems found = CheckRecord(parsed->record, number, shownName, parsed->lines);
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
     return parsed;
 }
 

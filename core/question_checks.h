@@ -21,10 +21,14 @@ namespace tamvesio {
 // `shownName`, each naming its field; the messages show line breaks as ↵.
 Problems CheckRecord(const QuestionRecord& record, int number, const std::string& shownName, const FieldLines& lines);
 
-// Reads the file at `path` with the quiz's own reader and checks the record with CheckRecord. A file the reader
-// refuses (missing, fields missing, a quote left open, UTF-16 or UTF-8 instead of code page 932...) is one Error
-// in the reader's own words at the line it is about.
-// Appends what it finds to `problems`; returns the record with the lines of its fields when it could be read.
+// Reads the file at `path` with the quiz's own reader. A file the reader refuses (missing, fields missing, a quote
+// left open, UTF-16 or UTF-8 instead of code page 932...) is one Error in the reader's own words at the line it is
+// about, appended to `problems`; otherwise returns the record with the lines of its fields.
+std::optional<ParsedQuestion> ReadQuestionFile(const std::filesystem::path& path, const std::string& shownName,
+                                               Problems& problems);
+
+// ReadQuestionFile, then CheckRecord on what it read. Appends what it finds to `problems`; returns the record
+// with the lines of its fields when it could be read.
 std::optional<ParsedQuestion> CheckQuestionFile(const std::filesystem::path& path, int number,
                                                 const std::string& shownName, Problems& problems);
 

@@ -24,7 +24,7 @@ QuestionSlot LoadSlot(const fs::path& path) {
     const std::string shownName = path.generic_string();
     try {
         // The quiz's own refusals first: a missing file, a folder, a device.
-        std::ifstream file = OpenForInput(path.string());
+        std::ifstream file = OpenForInput(path);
         file.close();
         const std::optional<std::string> bytes = ReadStampedBytes(path);
         if (!bytes) {

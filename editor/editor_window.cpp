@@ -9,9 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QScreen>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -22,6 +20,7 @@
 #include "editor/find_bar.h"
 #include "editor/icons.h"
 #include "editor/learner_view.h"
+#include "editor/mnemonic.h"
 #include "editor/prompts.h"
 #include "editor/question_folder.h"
 #include "editor/question_table_model.h"
@@ -48,8 +47,7 @@ const QList<int> SearchedColumns{QuestionTableModel::PromptColumn, QuestionTable
 
 // The menu text of `action` without its mnemonic and dots, with its shortcut: 「保存 (Ctrl+S)」.
 QString ToolTipOf(const QAction& action) {
-    QString text = action.text();
-    text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|\\.\\.\\.$|&")));
+    const QString text = WithoutMnemonic(action.text());
     const QKeySequence key = action.shortcut();
     return key.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText));
 }
@@ -59,7 +57,8 @@ constexpr int MessageMilliseconds = 5000;
 
 }  // namespace
 
-EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent), m_model(new QuestionTableModel(this)) {
+EditorWindow::EditorWindow(const std::optional<fs::path>& folder, QWidget* parent)
+    : QMainWindow(parent), m_model(new QuestionTableModel(this)) {
     setObjectName(QStringLiteral("editorWindow"));
     setWindowIcon(WindowIcon());
     m_table = new QuestionTableView(*m_model);
@@ -71,15 +70,9 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent), m_model(new Q
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addWidget(m_table, 1);
     leftLayout->addWidget(m_findBar);
-    auto* right = new QScrollArea;
-    right->setWidget(m_learner);
-    right->setWidgetResizable(true);
-    right->setFrameShape(QFrame::NoFrame);
-    right->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    right->setMinimumWidth(m_learner->minimumSizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(left);
-    splitter->addWidget(right);
+    splitter->addWidget(m_learner);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
     splitter->setChildrenCollapsible(false);
@@ -119,12 +112,20 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent), m_model(new Q
     // Wide enough for every column beside the learner's view where the screen allows; high by a share of it.
     const QSize available = screen()->availableGeometry().size();
     const int margins = 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + 2 * splitter->handleWidth();
-    resize(qMin(available.width(), m_table->NaturalWidth() + right->minimumWidth() + 2 * margins),
+    resize(qMin(available.width(), m_table->NaturalWidth() + m_learner->minimumSizeHint().width() + 2 * margins),
            available.height() * 85 / 100);
-    NewSet();
+    if (folder) {
+        OpenFolder(*folder);
+    } else {
+        NewSet();
+    }
 }
 
-EditorWindow::~EditorWindow() = default;
+EditorWindow::~EditorWindow() {
+    // The model goes with the window's children, once this class's part of the window is gone; its undo stack,
+    // cleared then, must no longer call into the window.
+    m_model->UndoStack().disconnect(this);
+}
 
 QAction* EditorWindow::AddAction(const char* name, const QString& text, const char* icon, int fallbackIcon) {
     auto* action = new QAction(text, this);
@@ -237,6 +238,11 @@ void EditorWindow::MakeMenusAndToolBar() {
     tools->addActions({m_cut, m_copy, m_paste});
     tools->addSeparator();
     tools->addAction(m_find);
+    for (QAction* action : tools->actions()) {
+        if (QWidget* button = tools->widgetForAction(action)) {
+            button->setAccessibleName(WithoutMnemonic(action->text()));
+        }
+    }
 }
 
 void EditorWindow::UpdateTitle() {
@@ -307,6 +313,10 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
 
 bool EditorWindow::Save() {
     m_table->CommitEdit();
+    if (const std::vector<QuestionProblem> errors = m_model->Errors(); !errors.empty()) {
+        Prompts::TellSaveRefused(this, errors);
+        return false;
+    }
     fs::path folder = m_model->Folder();
     if (folder.empty()) {
         const QString chosen = QFileDialog::getExistingDirectory(
@@ -315,10 +325,6 @@ bool EditorWindow::Save() {
             return false;
         }
         folder = QuestionFolderOf(PathOf(chosen));
-    }
-    if (const std::vector<QuestionProblem> errors = m_model->Errors(); !errors.empty()) {
-        Prompts::TellSaveRefused(this, errors);
-        return false;
     }
     const std::map<int, QuestionRecord> unsaved = m_model->UnsavedQuestions();
     std::vector<int> changedElsewhere;

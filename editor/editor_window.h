@@ -21,8 +21,9 @@ class EditorWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    // With a new, empty set. REQUIRES: a QApplication and the font substitutions.
-    explicit EditorWindow(QWidget* parent = nullptr);
+    // On the set in `folder` (OpenFolder), or on a new, empty set without one.
+    // REQUIRES: a QApplication and the font substitutions.
+    explicit EditorWindow(const std::optional<std::filesystem::path>& folder = std::nullopt, QWidget* parent = nullptr);
     ~EditorWindow() override;
 
     // Opens the set in `folder` (a question folder); a folder that holds none of the 70 files, or none at all,

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "editor/icons.h"
+#include "editor/mnemonic.h"
 
 namespace tamvesio {
 
@@ -50,8 +51,13 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     m_box = new QLineEdit;
     m_box->setObjectName(QStringLiteral("findBox"));
     m_box->setClearButtonEnabled(true);
+    // The box's own clear button is a control of its own for a screen reader.
+    for (QToolButton* button : m_box->findChildren<QToolButton*>()) {
+        button->setAccessibleName(tr("検索する文字を消す"));
+    }
     m_box->setPlaceholderText(tr("セルの中の文字"));
     label->setBuddy(m_box);
+    m_box->setAccessibleName(WithoutMnemonic(label->text()));
     auto* previous = new QToolButton;
     previous->setObjectName(QStringLiteral("findPrevious"));
     previous->setIcon(ThemeIcon("go-up", QStyle::SP_ArrowUp));

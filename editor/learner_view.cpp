@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/scoring.h"
+#include "editor/mnemonic.h"
 #include "editor/question_table_model.h"
 #include "screens/text_box.h"
 
@@ -101,6 +102,7 @@ QWidget* LearnerView::MakeViewSwitch() {
     for (std::size_t i = 0; i < views.size(); ++i) {
         auto* button = new QRadioButton(views[i].second);
         button->setObjectName(QString::fromLatin1(names[i]));
+        button->setAccessibleName(WithoutMnemonic(button->text()));
         m_views->addButton(button, static_cast<int>(views[i].first));
         layout->addWidget(button);
     }
@@ -123,9 +125,11 @@ QWidget* LearnerView::MakeTryRow() {
     m_tryBox->setObjectName(QStringLiteral("tryBox"));
     m_tryBox->setPlaceholderText(tr("学習者が打つ答え"));
     label->setBuddy(m_tryBox);
+    m_tryBox->setAccessibleName(WithoutMnemonic(label->text()));
     m_judge = new QPushButton(tr("判定(&J)"));
     m_judge->setObjectName(QStringLiteral("judgeButton"));
     m_judge->setAutoDefault(false);
+    m_judge->setAccessibleName(WithoutMnemonic(m_judge->text()));
     layout->addWidget(label);
     layout->addWidget(m_tryBox, 1);
     layout->addWidget(m_judge);
@@ -153,10 +157,8 @@ void LearnerView::Refresh() {
     }
     m_problems->clear();
     for (const Problem& problem : m_model.ProblemsOf(m_row)) {
-        auto* item = new QListWidgetItem(m_model.ProblemIcon(problem.severity),
-                                         QuestionTableModel::CellName(m_row + 1, problem.field) + tr(": ") +
-                                             QuestionTableModel::ProblemText(problem));
-        m_problems->addItem(item);
+        m_problems->addItem(new QListWidgetItem(m_model.ProblemIcon(problem.severity),
+                                                QuestionTableModel::ProblemTextWithColumn(problem)));
     }
     if (m_problems->count() == 0) {
         m_problems->addItem(tr("%1 番にはエラーも警告もありません。").arg(m_row + 1));

@@ -31,16 +31,16 @@ int RunWindow(const std::optional<std::filesystem::path>& given) {
     QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
 #endif
 
-    tamvesio::EditorWindow window;
     std::error_code noWorkingFolder;
     const std::filesystem::path working = std::filesystem::current_path(noWorkingFolder);
     const std::optional<std::filesystem::path> folder =
         given ? tamvesio::QuestionFolderOf(*given)
               : (noWorkingFolder ? std::nullopt : tamvesio::DefaultQuestionFolder(working));
-    if (folder) {
-        window.OpenFolder(*folder);
-    }
+    tamvesio::EditorWindow window(folder);
     window.show();
+    // A window manager gives a new window the focus; a bare X server never does.
+    window.raise();
+    window.activateWindow();
     return QApplication::exec();
 }
 

@@ -213,6 +213,16 @@ QString QuestionTableModel::ProblemText(const Problem& problem) {
     return problem.severity == Severity::Error ? tr("エラー: %1").arg(message) : tr("警告: %1").arg(message);
 }
 
+QString QuestionTableModel::ProblemTextWithColumn(const Problem& problem) {
+    if (problem.field < 0 || problem.field > ShownAnswerColumn) {
+        return ProblemText(problem);
+    }
+    const QString message = QString::fromStdString(problem.message);
+    const QString column = ColumnTitle(problem.field);
+    return problem.severity == Severity::Error ? tr("エラー（%1）: %2").arg(column, message)
+                                               : tr("警告（%1）: %2").arg(column, message);
+}
+
 QIcon QuestionTableModel::ProblemIcon(Severity severity) const {
     return severity == Severity::Error ? m_errorIcon : m_warningIcon;
 }

@@ -96,6 +96,8 @@ public:
     static int ColumnOfField(int field);
     // "エラー: message" or "警告: message".
     static QString ProblemText(const Problem& problem);
+    // The same with the column of the field it is about: "エラー（答え）: message".
+    static QString ProblemTextWithColumn(const Problem& problem);
     // The icon that tells an error from a warning beside its text.
     QIcon ProblemIcon(Severity severity) const;
 

@@ -3,19 +3,22 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
-#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "core/csv.h"
 #include "editor/question_table_model.h"
+#include "screens/text_box.h"
 
 namespace tamvesio {
 
-QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                    const QModelIndex& index) const {
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+    // The quiz's own text box, whose text can be taken whole while an input method is still composing in it.
+    auto* editor = new TextBox(parent);
+    editor->setFrame(false);
     editor->setAccessibleName(QuestionTableModel::CellName(index.row() + 1, index.column()));
     return editor;
 }
@@ -33,18 +36,36 @@ QuestionTableView::QuestionTableView(QuestionTableModel& model, QWidget* parent)
     setWordWrap(false);
     setAlternatingRowColors(true);
     verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Every row is one line high (no wrapping; a line break shows as a mark), so the height the style gives a
+    // cell with an icon and a line of Japanese and Latin text fits them all. Measuring each row's contents
+    // instead lays out all 70 rows again at every changed row: an import of 70 questions took a quarter second.
+    QStyleOptionViewItem cell;
+    initViewItemOption(&cell);
+    cell.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    cell.text = QStringLiteral("あAg");
+    cell.icon = m_model.ProblemIcon(Severity::Error);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(
+        style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, {}, this).height() + (showGrid() ? 1 : 0));
 
     // Widths in letters of the table's own font, so that they follow the font and the scale.
     QHeaderView* header = horizontalHeader();
     const int letter = fontMetrics().horizontalAdvance(QStringLiteral("あ"));
-    header->setSectionResizeMode(QuestionTableModel::NumberColumn, QHeaderView::ResizeToContents);
-    header->resizeSection(QuestionTableModel::PromptColumn, 13 * letter);
-    header->resizeSection(QuestionTableModel::LeadInColumn, 7 * letter);
-    header->resizeSection(QuestionTableModel::FollowOnColumn, 7 * letter);
-    header->resizeSection(QuestionTableModel::AnswerColumn, 6 * letter);
-    header->resizeSection(QuestionTableModel::ShownAnswerColumn, 10 * letter);
-    header->resizeSection(QuestionTableModel::ProblemsColumn, 14 * letter);
+    // The numbers are 1 to 70 whatever the set holds: measured once, not at every changed row.
+    header->setSectionResizeMode(QuestionTableModel::NumberColumn, QHeaderView::Fixed);
+    header->resizeSection(QuestionTableModel::NumberColumn,
+                          std::max({3 * letter, sizeHintForColumn(QuestionTableModel::NumberColumn),
+                                    header->sectionSizeHint(QuestionTableModel::NumberColumn)}));
+    const std::array<std::pair<int, int>, 6> letters{{{QuestionTableModel::PromptColumn, 13},
+                                                      {QuestionTableModel::LeadInColumn, 7},
+                                                      {QuestionTableModel::FollowOnColumn, 7},
+                                                      {QuestionTableModel::AnswerColumn, 6},
+                                                      {QuestionTableModel::ShownAnswerColumn, 10},
+                                                      {QuestionTableModel::ProblemsColumn, 14}}};
+    for (const auto& [column, count] : letters) {
+        // Never narrower than the heading, in whichever language it is.
+        header->resizeSection(column, qMax(count * letter, header->sectionSizeHint(column)));
+    }
     header->setStretchLastSection(true);
     header->setMinimumSectionSize(3 * letter);
     setCurrentIndex(m_model.index(0, QuestionTableModel::PromptColumn));
@@ -133,10 +154,26 @@ void QuestionTableView::CommitEdit() {
         return;
     }
     if (QWidget* editor = indexWidget(currentIndex())) {
-        QGuiApplication::inputMethod()->commit();
+        if (auto* box = qobject_cast<TextBox*>(editor)) {
+            box->CommitComposition();
+        }
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+void QuestionTableView::inputMethodEvent(QInputMethodEvent* event) {
+    // Typing through an input method starts an edit of the current cell as a key does, and the composition goes
+    // on in the cell's box.
+    const bool typing = !event->preeditString().isEmpty() || !event->commitString().isEmpty();
+    if (typing && state() != QAbstractItemView::EditingState && (m_model.flags(currentIndex()) & Qt::ItemIsEditable)) {
+        edit(currentIndex());
+        if (QWidget* editor = indexWidget(currentIndex())) {
+            QCoreApplication::sendEvent(editor, event);
+            return;
+        }
+    }
+    QTableView::inputMethodEvent(event);
 }
 
 void QuestionTableView::keyPressEvent(QKeyEvent* event) {

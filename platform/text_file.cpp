@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "platform/run_time_error.h"
@@ -52,11 +53,11 @@ std::string KindOf(fs::file_type type) {
 
 }  // namespace
 
-std::ifstream OpenForInput(const std::string& path) {
-    const std::string named = "ファイル「" + path + "」";
+std::ifstream OpenForInput(const fs::path& path) {
+    const std::string named = "ファイル「" + path.string() + "」";
 
     std::error_code error;
-    const fs::file_status status = fs::status(fs::path(path), error);
+    const fs::file_status status = fs::status(path, error);
     switch (status.type()) {
         case fs::file_type::regular:
             break;
@@ -77,7 +78,7 @@ std::ifstream OpenForInput(const std::string& path) {
 
     // Binary: the bytes as they are; the field reader itself knows CRLF, LF and CR.
     errno = 0;
-    std::ifstream file(fs::path(path), std::ios::in | std::ios::binary);
+    std::ifstream file(path, std::ios::in | std::ios::binary);
     if (!file.is_open()) {
         // The stream keeps no error of its own; the C library's, left by the failed open, says why.
         const int cause = errno != 0 ? errno : EIO;

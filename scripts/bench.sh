@@ -3,12 +3,14 @@
 # to a bare Qt window of the title's size: start-up to the title window mapped and painted, peak memory, the
 # slide-in of the title letters, the processor time of one feedback pause, the read of one question, the
 # opening and checking of the set and the import of its 70 CSV rows, and the painting of the longest field the
-# reader accepts in each label of the quiz window. Prints one table, then
-# that of the program before hostile question sets (bench/hostile_question_files.sh).
+# reader accepts in each label of the quiz window; for the question editor, its start on the shipped set to the
+# checked set painted (against the same bare window), a cell edit to its check and preview painted, and an
+# import of 70 rows as its window does it. Prints one table, then that of the program before hostile question
+# sets (bench/hostile_question_files.sh).
 #
 # Usage: scripts/bench.sh [--runs N] [--cpus LIST] [--program PATH]
 #   --runs N        runs of each kind, taken in turn (baseline, program, ...); 11 unless given
-#   --cpus LIST     run everything measured on these processors only (taskset -c LIST); without it the start-up
+#   --cpus LIST     run everything measured on these processors only (taskset -c LIST); without it the start-ups
 #                   and the slide are measured a second time on processors 0 and 1, as on a two-core machine
 #   --program PATH  the program to measure instead of build/bench/app/tamvesio
 set -euo pipefail
@@ -23,7 +25,7 @@ while [ $# -gt 0 ]; do
         --runs) runs=$2; shift 2 ;;
         --cpus) cpus=$2; shift 2 ;;
         --program) program=$2; shift 2 ;;
-        -h | --help) sed -n '2,12p' "$0"; exit 0 ;;
+        -h | --help) sed -n '2,14p' "$0"; exit 0 ;;
         *) echo "unknown option $1 (try --help)" >&2; exit 2 ;;
     esac
 done
@@ -40,6 +42,7 @@ cmake --build "$build" --parallel "$(nproc)" >/dev/null
 program=$(realpath -m "${program:-$build/app/tamvesio}")
 baseline=$build/bench/baseline_window
 observer=$build/bench/tamvesio_observer
+editor=$build/editor/tamvesio-editor
 if [ ! -x "$program" ]; then
     echo "no program at $program (is the tamvesio target defined in app/?); pass --program PATH" >&2
     exit 1
@@ -64,6 +67,11 @@ unset QT_QPA_PLATFORM
 # A runtime folder of its own keeps Qt from warning on every start and from meeting earlier runs' files.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# So does a data folder of its own, as a new user's: the editor looks its icons up in the themes under it, and
+# a per-user icon folder without an index (as Wine's menu builder leaves one) costs each look-up hundreds of
+# file tests.
+export XDG_DATA_HOME=$work/data
+mkdir "$XDG_DATA_HOME"
 
 pin=()
 [ -n "$cpus" ] && pin=(taskset -c "$cpus")
@@ -80,17 +88,23 @@ observe() {
 }
 
 echo "== $runs runs each, in turn, on $DISPLAY" >&2
-# Unrecorded first runs fill the font, library and page caches for both.
+# Unrecorded first runs fill the font, library and page caches for all; the editor's tells its window's size,
+# which the bare window takes for its second yardstick.
 observe "$work/warm" -- "${pin[@]}" "$baseline"
 observe "$work/warm" -- "${pin[@]}" "$program"
+observe "$work/warm-editor" -- "${pin[@]}" "$editor" "$root/dist/question"
+editor_size=$(grep -o 'width=[0-9]* height=[0-9]*' "$work/warm-editor" | sed 's/width=//; s/ height=/x/' | head -n1)
 for ((i = 1; i <= runs; i++)); do
     echo "   run $i of $runs" >&2
     observe "$work/baseline" -- "${pin[@]}" "$baseline"
     observe "$work/program" --pause -- "${pin[@]}" "$program"
     observe "$work/count-box" -- "${pin[@]}" "$baseline" --count-box
+    observe "$work/editor" -- "${pin[@]}" "$editor" "$root/dist/question"
+    [ -n "$editor_size" ] && observe "$work/editor-size" -- "${pin[@]}" "$baseline" --size "$editor_size"
     if [ -z "$cpus" ]; then
         observe "$work/baseline-two" -- taskset -c 0,1 "$baseline"
         observe "$work/two" --slide -- taskset -c 0,1 "$program"
+        observe "$work/editor-two" -- taskset -c 0,1 "$editor" "$root/dist/question"
     fi
 done
 
@@ -108,6 +122,12 @@ echo "== opening, checking and importing a set" >&2
     --benchmark_report_aggregates_only=true --benchmark_out="$work/set.csv" --benchmark_out_format=csv \
     >"$work/set.txt" 2>&1) ||
     cat "$work/set.txt" >&2
+
+echo "== the question editor's window: an edit, an import, the set opened" >&2
+(cd dist && "${pin[@]}" "$build/bench/editor_window_bench" --benchmark_repetitions=9 \
+    --benchmark_report_aggregates_only=true --benchmark_out="$work/editor.csv" --benchmark_out_format=csv \
+    >"$work/editor.txt" 2>&1) ||
+    cat "$work/editor.txt" >&2
 
 echo "== painting the quiz window's labels" >&2
 "${pin[@]}" "$build/bench/label_paint_bench" --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
@@ -131,18 +151,21 @@ median() { echo "$1" | awk '{ print $1 }'; }
 # "pass" when the awk condition holds for x (the median), "FAIL" when not, "-" without figures.
 judge() { [ -z "$1" ] && { echo "-"; return; }; awk -v x="$1" "BEGIN { print ($2) ? \"pass\" : \"FAIL\" }"; }
 ratio() { [ -z "$1" ] || [ -z "$2" ] && return; awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f\n", b / a }'; }
-row() { printf '%-44s %-22s %-22s %-7s %-12s %s\n' "$@"; }
+# How much longer $2 is than $1, with one decimal.
+difference() { [ -z "$1" ] || [ -z "$2" ] && return; awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f\n", b - a }'; }
+row() { printf '%-50s %-22s %-22s %-7s %-12s %s\n' "$@"; }
 
-failed_b=$(cat "$work/baseline" "$work/baseline-two" 2>/dev/null | grep -c '^failed' || true)
+failed_b=$(cat "$work/baseline" "$work/baseline-two" "$work/editor-size" 2>/dev/null | grep -c '^failed' || true)
 failed_p=$(cat "$work/program" "$work/two" 2>/dev/null | grep -c '^failed' || true)
+failed_e=$(cat "$work/editor" "$work/editor-two" 2>/dev/null | grep -c '^failed' || true)
 cpu_label=${cpus:-all $(nproc)}
 
 echo
 echo "Tamvesio benchmark, $(date '+%Y-%m-%d %H:%M'), $(nproc) processors ($(grep -m1 'model name' /proc/cpuinfo |
     sed 's/.*: //')), Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo '?')"
-echo "program: $program; baseline: $baseline"
+echo "program: $program; editor: $editor; baseline: $baseline"
 echo "Xvfb $DISPLAY 1280x1024x24 -dpi 96; cpus: $cpu_label; $runs runs each, taken in turn; median [min-max];" \
-    "pass/fail on the median; failed runs: baseline $failed_b, program $failed_p"
+    "pass/fail on the median; failed runs: baseline $failed_b, program $failed_p, editor $failed_e"
 echo
 row "measure" "baseline" "program" "ratio" "goal" "result"
 row "-------" "--------" "-------" "-----" "----" "------"
@@ -222,6 +245,53 @@ for kind in utf8_bom cp932; do
     row "importing 70 CSV rows, ${kind//_/ } (us)" "" "$(show "$s" 0)" "" "< 20 ms" "$(judge "$(median "$s")" 'x < 20000')"
 done
 row "  exporting them (us)" "" "$(show "$(bench_stat ExportCsv "$work/set.csv")" 0)" "" "(info)" ""
+
+# For information: LABEL, the figures of KEY in runs BASE against runs PROGRAM (each times SCALE), their ratio.
+info_rows() {
+    local label=$1 base=$2 prog=$3 key=$4 scale=${5:-1} b p r
+    b=$(values "$key" "$base" | stats "$scale")
+    p=$(values "$key" "$prog" | stats "$scale")
+    r=$(ratio "$(median "$b")" "$(median "$p")")
+    row "$label" "$(show "$b" 1)" "$(show "$p" 1)" "${r:--}" "(info)" ""
+}
+
+# The question editor started on the shipped set, from exec to its window painted: the set is read and checked
+# (the fit of each text too) before the window is shown, so its first paint shows the checked set. Held against
+# the same bare window as the quiz; the goal is on the difference of the medians.
+editor_rows() {
+    local base=$1 prog=$2 label=$3 b p r d
+    b=$(values painted_ms "$base" | stats)
+    p=$(values painted_ms "$prog" | stats)
+    r=$(ratio "$(median "$b")" "$(median "$p")")
+    d=$(difference "$(median "$b")" "$(median "$p")")
+    row "editor start to the checked set, cpus $label (ms)" "$(show "$b" 1)" "$(show "$p" 1)" "${r:--}" "<= +50 ms" \
+        "$(judge "$d" 'x <= 50')${d:+ (+$d ms)}"
+    info_rows "  of which: to the window mapped (ms)" "$base" "$prog" mapped_ms
+    info_rows "  of which: on the processor (ms)" "$base" "$prog" cpu_ms
+}
+editor_rows "$work/baseline" "$work/editor" "$cpu_label"
+info_rows "  peak memory then, VmHWM (MiB)" "$work/baseline" "$work/editor" vmhwm_kb 0.0009765625
+info_rows "  bare window at ${editor_size:-?} as the editor, painted (ms)" "$work/baseline" "$work/editor-size" painted_ms
+if [ -z "$cpus" ]; then editor_rows "$work/baseline-two" "$work/editor-two" "0,1"; fi
+
+# In the editor's window, offscreen (microseconds): a cell changed to its row checked and the table and the
+# learner's view painted; an import of 70 rows as 読み込み does it, without the time its confirmation stands open.
+# LABEL, the figure NAME, and GOAL with the awk condition on the median x, or none for information.
+editor_bench_row() {
+    local label=$1 name=$2 goal=${3:-} condition=${4:-} s
+    s=$(bench_stat "$name/manual_time" "$work/editor.csv")
+    row "$label" "" "$(show "$s" 0)" "" "${goal:-(info)}" "$([ -z "$condition" ] || judge "$(median "$s")" "$condition")"
+}
+editor_bench_row "editor: cell edit to check + preview, prompt (us)" EditCell/prompt "< 16 ms" 'x < 16000'
+editor_bench_row "  same, shown answer in the wrong view (us)" EditCell/shown_answer "< 16 ms" 'x < 16000'
+editor_bench_row "editor: import of 70 rows, UTF-8 with BOM (us)" ImportFile/utf8_bom "< 20 ms" 'x < 20000'
+editor_bench_row "  same, code page 932 (us)" ImportFile/cp932 "< 20 ms" 'x < 20000'
+editor_bench_row "  of which: to its confirmation (us)" ImportFile/utf8_bom/to_question
+editor_bench_row "    the confirmation made and shown (us)" ImportFile/confirmation
+editor_bench_row "  of which: after the answer to painted (us)" ImportFile/utf8_bom/after_answer
+editor_bench_row "  checking 70 with the fit in the quiz window (us)" CheckSet
+editor_bench_row "editor window made on the set + painted (us)" OpenSet/start
+editor_bench_row "  the set opened again in it (us)" OpenSet/reopen
 
 # The longest field the reader accepts, painted in each label of the quiz window, against the same label with
 # a one-line text (in the baseline column). A paint must stay well inside one frame at 60 Hz.

@@ -4,8 +4,9 @@
 # Usage: scripts/setup-debian.sh run|package|test|bench|windows|debian13
 set -euo pipefail
 
+# The Linguist tools compile the editor's English texts; without them it is built speaking Japanese only.
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libcsv-dev
-              fonts-ipafont-gothic fonts-ipafont-mincho)
+              qt6-tools-dev qt6-l10n-tools fonts-ipafont-gothic fonts-ipafont-mincho)
 # The package's Build-Depends beyond the run list: the editor's translations (the Linguist tools) and libcsv;
 # and build-essential, which dpkg-buildpackage takes for granted and a minimal Debian lacks.
 package_packages=(build-essential debhelper dpkg-dev qt6-tools-dev qt6-l10n-tools libcsv-dev)

@@ -36,7 +36,7 @@ cmake --build build/asan --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build/asan --output-on-failure --parallel "$jobs" --timeout 600
 
-echo "== fuzzing the field reader, the CP932 decoder and the number reader"
+echo "== fuzzing the field reader, the CP932 decoder, the number reader and the CSV reader"
 bash scripts/fuzz.sh "${TAMVESIO_FUZZ_SECONDS:-60}"
 
 echo "== Debian package: build, lintian, contents, start the installed program from its desktop entry"

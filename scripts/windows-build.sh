@@ -8,7 +8,8 @@
 #   tamvesio-<version>-windows-x64-setup.exe  the installer
 #
 # Usage: scripts/windows-build.sh [all|qt|tests]
-#   all    (default) Qt if not cached, the program, the zip, the installer, the core tests and both checks
+#   all    (default) Qt if not cached, the programs, the zip, the installer, the core tests and the checks of the
+#          zip (the quiz, and the editor with the quiz on what it saved) and of the installer
 #   qt     only the Qt build (into the cache)
 #   tests  only the platform/ and core/ tests, cross-built and run under Wine (needs no Qt)
 # Environment: TAMVESIO_JOBS (parallel jobs, default: all cores), XDG_CACHE_HOME.
@@ -196,6 +197,8 @@ case $what in
         version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out_dir/build/CMakeCache.txt")
         echo "== the zip under Wine"
         bash tests/windows/zip_under_wine.sh "$out_dir/tamvesio-$version-windows-x64.zip" "$out_dir/screenshots"
+        echo "== the zip's editor under Wine, and the quiz on what it saved"
+        bash tests/windows/editor_under_wine.sh "$out_dir/tamvesio-$version-windows-x64.zip" "$out_dir/screenshots"
         echo "== the installer under Wine"
         bash tests/windows/installer_under_wine.sh "$out_dir/tamvesio-$version-windows-x64-setup.exe" \
             "$out_dir/screenshots"

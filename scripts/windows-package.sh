@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Cross-builds Tamvesio against a Qt built for Windows and packs it: the folder Tamvesio/ with the program,
-# exactly the DLLs and plugins it loads, the 70 questions, the usage notes and the licences; then the zip of
-# that folder and the NSIS installer. Run by scripts/windows-build.sh, which builds the Qt.
+# Cross-builds Tamvesio against a Qt built for Windows and packs it: the folder Tamvesio/ with the quiz, the
+# question editor and the question check, exactly the DLLs and plugins they load, the 70 questions, the usage
+# notes and the licences; then the zip of that folder and the NSIS installer. Run by scripts/windows-build.sh,
+# which builds the Qt.
 # Usage: scripts/windows-package.sh QT_PREFIX QT_SOURCE OUT_DIR RUNTIME_DLL...
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,7 +25,8 @@ build=$out_dir/build
 "$qt_prefix/bin/qt-cmake" -S . -B "$build" -G Ninja --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" \
     -DBUILD_TESTING=OFF -DTAMVESIO_WERROR=ON >/dev/null
-cmake --build "$build" --parallel "$jobs" --target tamvesio
+programs=(tamvesio tamvesio-editor tamvesio-question-check)
+cmake --build "$build" --parallel "$jobs" --target "${programs[@]}"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 name=tamvesio-$version-windows-x64
 
@@ -41,15 +43,29 @@ mkdir -p "$folder/platforms" "$folder/styles" "$folder/question" "$folder/licens
 # Binaries go in without their debugging information (Debian's libstdc++-6.dll carries 20 MB of it).
 add_binary() { $triplet-strip -o "$2/$(basename "$1")" "$1"; }
 # qt_standard_project_setup() puts the programs of a Windows build at the top of the build folder.
-add_binary "$build/tamvesio.exe" "$folder"
-headers=$($triplet-objdump -p "$folder/tamvesio.exe")
-grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" ||
-    fail "tamvesio.exe is built as a console program: Windows would open a console window with it"
+for program in "${programs[@]}"; do
+    add_binary "$build/$program.exe" "$folder"
+done
+# The two windowed programs must not open a console window beside their own; the check is a console program,
+# run from a command prompt.
+for program in tamvesio tamvesio-editor; do
+    headers=$($triplet-objdump -p "$folder/$program.exe")
+    grep -q 'Subsystem.*(Windows GUI)' <<<"$headers" ||
+        fail "$program.exe is built as a console program: Windows would open a console window with it"
+done
+grep -q 'Subsystem.*(Windows CUI)' <<<"$($triplet-objdump -p "$folder/tamvesio-question-check.exe")" ||
+    fail "tamvesio-question-check.exe is not a console program: a command prompt would not show its report"
 grep -q -a PerMonitorV2 "$folder/tamvesio.exe" || fail "tamvesio.exe carries no manifest"
+# Without the host's Linguist tools the cross-build leaves the editor's English out.
+! grep -q '^Qt6LinguistTools_DIR:PATH=.*NOTFOUND' "$build/CMakeCache.txt" ||
+    fail "the Linguist tools were not found: tamvesio-editor.exe would have no English texts"
 for module in Core Gui Widgets; do
     add_binary "$qt_prefix/bin/Qt6$module.dll" "$folder"
 done
 add_binary "$qt_prefix/plugins/platforms/qwindows.dll" "$folder/platforms"
+# The question check measures the texts with the quiz's fonts without opening a window, on Qt's offscreen
+# platform: without the plugin it stops at once with a message box.
+add_binary "$qt_prefix/plugins/platforms/qoffscreen.dll" "$folder/platforms"
 add_binary "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$folder/styles"
 for dll in "${runtime_dlls[@]}"; do
     add_binary "$dll" "$folder"
@@ -69,6 +85,9 @@ windows_text "$qt_source/LICENSES/GPL-3.0-only.txt" "$folder/licenses/Qt-GPL-3.0
 windows_text "$qt_source/debian/copyright" "$folder/licenses/Qt-copyright.txt"
 windows_text /usr/share/doc/gcc-mingw-w64-base/copyright "$folder/licenses/gcc-runtime-copyright.txt"
 windows_text /usr/share/doc/mingw-w64-x86-64-dev/copyright "$folder/licenses/mingw-w64-copyright.txt"
+# libcsv is linked into the programs that read CSV (LGPL 2.1 or later; its source is Debian's).
+windows_text /usr/share/doc/libcsv-dev/copyright "$folder/licenses/libcsv-copyright.txt"
+windows_text /usr/share/common-licenses/LGPL-2.1 "$folder/licenses/libcsv-LGPL-2.1.txt"
 
 # Exactly the DLLs the program and its plugins load: every DLL they import that is not part of Windows is in
 # the folder, and every DLL in the folder is imported by something or is a plugin.
@@ -85,7 +104,7 @@ for dll in $needed; do
     [[ $dll == api-ms-win-* ]] && continue
     [ -e "/usr/lib/x86_64-linux-gnu/wine/x86_64-windows/$dll" ] || fail "$dll is needed but not in the folder"
 done
-echo "   DLLs: $(tr '\n' ' ' <<<"$shipped")+ platforms/qwindows.dll styles/qwindowsvistastyle.dll"
+echo "   DLLs: $(tr '\n' ' ' <<<"$shipped")+ platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll"
 
 echo "== $name.zip"
 rm -f "$out_dir/$name.zip"

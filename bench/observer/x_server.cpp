@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "observer/proc_stats.h"
 
@@ -116,6 +117,10 @@ std::optional<Image> XServer::Grab(xcb_window_t window, Rect rect) {
         xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, rect.x, rect.y, rect.width, rect.height, ~0u),
         nullptr);
     if (!reply) return std::nullopt;
+    return Decoded(reply, rect.width, rect.height);
+}
+
+Image XServer::Decoded(xcb_get_image_reply_t* reply, int width, int height) {
     const auto format = m_formats.find(reply->depth);
     if (format == m_formats.end() || format->second.bits_per_pixel != 32) {
         std::free(reply);
@@ -123,7 +128,7 @@ std::optional<Image> XServer::Grab(xcb_window_t window, Rect rect) {
     }
     const auto visual = m_visuals.find(reply->visual);
     const xcb_visualtype_t& v = visual != m_visuals.end() ? visual->second : m_visuals.begin()->second;
-    Image image = Decode(xcb_get_image_data(reply), rect, m_lsbFirst, v);
+    Image image = Decode(xcb_get_image_data(reply), {0, 0, width, height}, m_lsbFirst, v);
     std::free(reply);
     return image;
 }
@@ -134,9 +139,38 @@ bool XServer::Painted(const Image& image) const {
     return painted * 2 > static_cast<long>(image.pixels.size());
 }
 
+std::optional<Image> XServer::GrabRows(xcb_window_t window, Rect client, int count) {
+    // All requests go out before the first reply is read, so the rows are read back in one round trip.
+    std::vector<xcb_get_image_cookie_t> cookies;
+    for (int i = 0; i < count; ++i) {
+        const int y = static_cast<int>((2 * i + 1) * static_cast<long>(client.height) / (2 * count));
+        cookies.push_back(xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0,
+                                        static_cast<std::int16_t>(y), client.width, 1, ~0u));
+    }
+    Image rows;
+    rows.width = client.width;
+    bool whole = true;
+    for (const auto cookie : cookies) {
+        auto* reply = xcb_get_image_reply(m_connection, cookie, nullptr);
+        if (!reply) {
+            whole = false;  // the other replies are still read, so that none is left waiting
+            continue;
+        }
+        const Image row = Decoded(reply, client.width, 1);
+        rows.pixels.insert(rows.pixels.end(), row.pixels.begin(), row.pixels.end());
+        ++rows.height;
+    }
+    if (!whole) return std::nullopt;
+    return rows;
+}
+
 Steady::time_point XServer::WaitForPaint(xcb_window_t window, Rect client, Steady::time_point deadline) {
+    // Rows across the window, not all of it: a whole large window takes milliseconds to read back and decode,
+    // which would count as the program's time, and its paint reaches the server in one piece anyway.
+    constexpr int SampledRows = 32;
     while (Steady::now() < deadline) {
-        if (const auto image = Grab(window, {0, 0, client.width, client.height}); image && Painted(*image)) {
+        if (const auto image = GrabRows(window, client, std::min(SampledRows, client.height));
+            image && Painted(*image)) {
             return Steady::now();
         }
     }

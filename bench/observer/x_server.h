@@ -46,11 +46,17 @@ public:
     // True when most of the image is no longer the root's background.
     bool Painted(const Image& image) const;
 
-    // Waits until the client area `client` of `window` shows painted pixels; returns the time the grab that
-    // saw them came back. Throws Failure when `deadline` passes first.
+    // Waits until the client area `client` of `window` shows painted pixels (in rows spread over it); returns
+    // the time the grab that saw them came back. Throws Failure when `deadline` passes first.
     Steady::time_point WaitForPaint(xcb_window_t window, Rect client, Steady::time_point deadline);
 
 private:
+    // `count` one-pixel rows spread evenly over the client area `client` of `window`, top to bottom, or nullopt
+    // when the window is gone or not viewable. Throws Failure as Grab does.
+    std::optional<Image> GrabRows(xcb_window_t window, Rect client, int count);
+    // The pixels of a reply to a request for `width` x `height` of them, and frees the reply. Throws Failure
+    // for pixels that are not 32 bits wide.
+    Image Decoded(xcb_get_image_reply_t* reply, int width, int height);
     xcb_atom_t Atom(const char* name);
     std::optional<pid_t> WindowPid(xcb_window_t window);
 

@@ -1,5 +1,6 @@
-; The Tamvesio installer: for every user of the machine, under Program Files, with a Start-menu shortcut
-; that starts the program in its own folder (where "question" is) and an entry in the installed programs.
+; The Tamvesio installer: for every user of the machine, under Program Files, with Start-menu shortcuts for the
+; quiz and the question editor that start them in their own folder (where "question" is) and an entry in the
+; installed programs.
 ; /S installs without asking; the uninstaller takes /S too.
 ; Defines from scripts/windows-package.sh: VERSION, STAGE (holds Tamvesio/ and uninstall-files.nsh), ICON,
 ; OUTFILE.
@@ -8,6 +9,7 @@ Target amd64-unicode
 !include MUI2.nsh
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tamvesio"
+!define EDITOR_SHORTCUT "$SMPROGRAMS\Tamvesio 問題エディタ.lnk"
 
 Name "Tamvesio"
 OutFile "${OUTFILE}"
@@ -54,6 +56,9 @@ Section "Tamvesio"
     ; The shortcut's working folder is the folder current when it is made.
     SetOutPath "$INSTDIR"
     CreateShortCut "$SMPROGRAMS\Tamvesio.lnk" "$INSTDIR\tamvesio.exe" "" "$INSTDIR\tamvesio.exe" 0
+    ; The editor shows the quiz's icon, as its desktop entry does on Linux.
+    CreateShortCut "${EDITOR_SHORTCUT}" "$INSTDIR\tamvesio-editor.exe" "" "$INSTDIR\tamvesio.exe" 0 \
+        SW_SHOWNORMAL "" "Tamvesio の問題集を作って確かめます"
 
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Tamvesio"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -70,6 +75,7 @@ SectionEnd
 
 Section "Uninstall"
     Delete "$SMPROGRAMS\Tamvesio.lnk"
+    Delete "${EDITOR_SHORTCUT}"
     !include /CHARSET=UTF8 "${STAGE}/uninstall-files.nsh"
     Delete "$INSTDIR\uninstall.exe"
     ; Only when empty: whatever the user put there stays.

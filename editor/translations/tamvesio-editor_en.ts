@@ -1,4 +1,521 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>tamvesio::EditorWindow</name>
+    <message>
+        <source>元に戻す: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>やり直す: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>新規(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>70 問の空の問題集を作ります</source>
+        <translation>Make an empty set of 70 questions</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>問題フォルダーを開きます</source>
+        <translation>Open a question folder</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>変更した問題のファイルを保存します</source>
+        <translation>Save the files of the questions that changed</translation>
+    </message>
+    <message>
+        <source>書き出し(&amp;E)...</source>
+        <translation>&amp;Export...</translation>
+    </message>
+    <message>
+        <source>問題集を表計算ソフトで開ける CSV ファイルに書き出します</source>
+        <translation>Write the set to a CSV file that spreadsheets open</translation>
+    </message>
+    <message>
+        <source>読み込み(&amp;I)...</source>
+        <translation>&amp;Import...</translation>
+    </message>
+    <message>
+        <source>CSV ファイルから問題を読み込みます</source>
+        <translation>Read questions from a CSV file</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>やり直し(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>切り取り(&amp;T)</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>貼り付け(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>検索(&amp;F)...</source>
+        <translation>&amp;Find...</translation>
+    </message>
+    <message>
+        <source>次を検索(&amp;X)</source>
+        <translation>Find Ne&amp;xt</translation>
+    </message>
+    <message>
+        <source>前を検索(&amp;V)</source>
+        <translation>Find Pre&amp;vious</translation>
+    </message>
+    <message>
+        <source>Tamvesio 問題エディタについて(&amp;A)</source>
+        <translation>&amp;About Tamvesio Question Editor</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>ツールバー</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>新しい問題集</source>
+        <translation>New question set</translation>
+    </message>
+    <message>
+        <source>%1[*] — Tamvesio 問題エディタ</source>
+        <translation>%1[*] — Tamvesio Question Editor</translation>
+    </message>
+    <message>
+        <source>エラー %1 件、警告 %2 件</source>
+        <translation>Errors: %1, warnings: %2</translation>
+    </message>
+    <message>
+        <source>問題集を開けませんでした</source>
+        <translation>The question set could not be opened</translation>
+    </message>
+    <message>
+        <source>このフォルダーには問題ファイルがありません。新しい問題集として保存します。</source>
+        <translation>This folder holds no question files. The set will be saved here as a new one.</translation>
+    </message>
+    <message>
+        <source>問題を保存するフォルダー（question フォルダー）を選んでください</source>
+        <translation>Choose the folder to save the questions in (the question folder)</translation>
+    </message>
+    <message>
+        <source>保存できませんでした。問題集は保存されていないままです。</source>
+        <translation>The set could not be saved. It is still unsaved.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 個のファイルを保存しました。</source>
+        <translation>
+            <numerusform>Saved %n file.</numerusform>
+            <numerusform>Saved %n files.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>問題フォルダーを開く</source>
+        <translation>Open a Question Folder</translation>
+    </message>
+    <message>
+        <source>読み込む CSV ファイル</source>
+        <translation>CSV File to Import</translation>
+    </message>
+    <message>
+        <source>CSV ファイル (*.csv *.txt *.tsv);;すべてのファイル (*)</source>
+        <translation>CSV files (*.csv *.txt *.tsv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>書き出す CSV ファイル</source>
+        <translation>CSV File to Export To</translation>
+    </message>
+    <message>
+        <source>CSV ファイル (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>「%1」を読み込めませんでした</source>
+        <translation>“%1” could not be read</translation>
+    </message>
+    <message>
+        <source>「%1」の読み込み</source>
+        <translation>Import of “%1”</translation>
+    </message>
+    <message>
+        <source>書き出せませんでした</source>
+        <translation>The set could not be exported</translation>
+    </message>
+    <message>
+        <source>「%1」に書き出しました。</source>
+        <translation>Exported to “%1”.</translation>
+    </message>
+    <message>
+        <source>「%1」に書き出しました。読めなかった %2 問は入っていません。</source>
+        <translation>Exported to “%1”, without the %2 questions whose files could not be read.</translation>
+    </message>
+    <message>
+        <source>見つかりません</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>%1（先頭まで探したので末尾から続けました）</source>
+        <translation>%1 (went on from the end after the beginning)</translation>
+    </message>
+    <message>
+        <source>%1（末尾まで探したので先頭から続けました）</source>
+        <translation>%1 (went on from the beginning after the end)</translation>
+    </message>
+    <message>
+        <source>Tamvesio 問題エディタについて</source>
+        <translation>About Tamvesio Question Editor</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Tamvesio 問題エディタ&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Tamvesio の 70 問の問題集を作り、学習者に見えるとおりに確かめて、失われることのないように保存します。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Tamvesio Question Editor&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Makes the 70 questions of a Tamvesio set, shows each as the learner will see it, and saves them so that no file is ever lost.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>tamvesio::FindBar</name>
+    <message>
+        <source>検索(&amp;N):</source>
+        <translation>Fi&amp;nd:</translation>
+    </message>
+    <message>
+        <source>セルの中の文字</source>
+        <translation>Text in the cells</translation>
+    </message>
+    <message>
+        <source>前へ</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>前を検索 (Shift+Enter)</source>
+        <translation>Find previous (Shift+Enter)</translation>
+    </message>
+    <message>
+        <source>前を検索</source>
+        <translation>Find previous</translation>
+    </message>
+    <message>
+        <source>次へ</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>次を検索 (Enter)</source>
+        <translation>Find next (Enter)</translation>
+    </message>
+    <message>
+        <source>次を検索</source>
+        <translation>Find next</translation>
+    </message>
+    <message>
+        <source>検索を閉じる (Esc)</source>
+        <translation>Close the find bar (Esc)</translation>
+    </message>
+    <message>
+        <source>検索を閉じる</source>
+        <translation>Close the find bar</translation>
+    </message>
+    <message>
+        <source>検索する文字を消す</source>
+        <translation>Clear the text to find</translation>
+    </message>
+</context>
+<context>
+    <name>tamvesio::LearnerView</name>
+    <message>
+        <source>学習者に見える画面</source>
+        <translation>What the learner sees</translation>
+    </message>
+    <message>
+        <source>この問題のエラーと警告</source>
+        <translation>Errors and warnings of this question</translation>
+    </message>
+    <message>
+        <source>見せる場面</source>
+        <translation>Moment shown</translation>
+    </message>
+    <message>
+        <source>見せる場面:</source>
+        <translation>Show:</translation>
+    </message>
+    <message>
+        <source>問題(&amp;Q)</source>
+        <translation>&amp;Question</translation>
+    </message>
+    <message>
+        <source>正解(&amp;R)</source>
+        <translation>&amp;Right</translation>
+    </message>
+    <message>
+        <source>不正解(&amp;W)</source>
+        <translation>&amp;Wrong</translation>
+    </message>
+    <message>
+        <source>答えを試す(&amp;T):</source>
+        <translation>&amp;Try an answer:</translation>
+    </message>
+    <message>
+        <source>学習者が打つ答え</source>
+        <translation>An answer as a learner types it</translation>
+    </message>
+    <message>
+        <source>判定(&amp;J)</source>
+        <translation>&amp;Judge</translation>
+    </message>
+    <message>
+        <source>%1 番にはエラーも警告もありません。</source>
+        <translation>Question %1 has no errors and no warnings.</translation>
+    </message>
+    <message>
+        <source>正解: クイズはこの答えを正解にします。</source>
+        <translation>Right: the quiz takes this answer.</translation>
+    </message>
+    <message>
+        <source>不正解: クイズはこの答えを正解にしません（大文字と小文字、全角と半角、空白も区別します）。</source>
+        <translation>Wrong: the quiz does not take this answer (letter case, full-width letters and blanks all count).</translation>
+    </message>
+</context>
+<context>
+    <name>tamvesio::Prompts</name>
+    <message>
+        <source>（ほか %1 件。「詳細」にすべてあります）</source>
+        <translation>(%1 more; all of them are under “Show Details”)</translation>
+    </message>
+    <message>
+        <source>保存されていない変更</source>
+        <translation>Unsaved Changes</translation>
+    </message>
+    <message>
+        <source>問題集への変更が保存されていません。</source>
+        <translation>The changes to the question set are not saved.</translation>
+    </message>
+    <message>
+        <source>閉じる前に保存しますか？ 破棄すると、変更は失われます。</source>
+        <translation>Save them before closing? If you discard them, they are lost.</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>破棄(&amp;D)</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムによる変更</source>
+        <translation>Changed by Another Program</translation>
+    </message>
+    <message>
+        <source>次のファイルは、このエディタで読んだ後に、ほかのプログラムで変更されています:
+%1</source>
+        <translation>These files were changed by another program after the editor read them:
+%1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>上書きすると、ほかのプログラムによる変更は失われます。上書きして保存しますか？</source>
+        <translation>Saving over them loses the other program’s changes. Save over them?</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;O)</source>
+        <translation>Save &amp;Over Them</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>保存できません</source>
+        <translation>Cannot Save</translation>
+    </message>
+    <message>
+        <source>エラーのある問題があるので、保存しませんでした。ファイルは何も書き換えていません。</source>
+        <translation>Some questions have errors, so nothing was saved. No file was changed.</translation>
+    </message>
+    <message>
+        <source>次のセルを直してから保存してください:
+%1</source>
+        <translation>Correct these cells, then save:
+%1</translation>
+    </message>
+    <message>
+        <source>読み込み</source>
+        <translation>Import</translation>
+    </message>
+    <message numerus="yes">
+        <source>「%1」を読み込むと、次の %n 問が変わります:
+%2</source>
+        <translation>
+            <numerusform>Importing “%1” changes this question:
+%2</numerusform>
+            <numerusform>Importing “%1” changes these %n questions:
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>読み込みは「元に戻す」で取り消せます。</source>
+        <translation>Undo takes the import back.</translation>
+    </message>
+    <message>
+        <source>読み込んだ問題に次のエラーがあります。直すまで保存できません:
+%1
+
+</source>
+        <translation>The imported questions have these errors, which must be corrected before the set can be saved:
+%1
+
+</translation>
+    </message>
+    <message>
+        <source>読み込む(&amp;I)</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>読み込めません</source>
+        <translation>Cannot Import</translation>
+    </message>
+    <message>
+        <source>「%1」を読み込めません。問題集は何も変えていません。</source>
+        <translation>“%1” cannot be imported. The set is unchanged.</translation>
+    </message>
+    <message>
+        <source>「%1」の問題は、今の問題集と同じです。変わる問題はありません。</source>
+        <translation>The questions in “%1” are the same as in the set. No question changes.</translation>
+    </message>
+</context>
+<context>
+    <name>tamvesio::QuestionTableModel</name>
+    <message>
+        <source>番号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>問題文</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>前の英文</source>
+        <translation>Before the box</translation>
+    </message>
+    <message>
+        <source>後の英文</source>
+        <translation>After the box</translation>
+    </message>
+    <message>
+        <source>答え</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>表示する正解</source>
+        <translation>Shown answer</translation>
+    </message>
+    <message>
+        <source>エラーと警告</source>
+        <translation>Errors and warnings</translation>
+    </message>
+    <message>
+        <source>%1 番</source>
+        <translation>Question %1</translation>
+    </message>
+    <message>
+        <source>%1 番の%2</source>
+        <translation>Question %1, %2</translation>
+    </message>
+    <message>
+        <source>エラー: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>警告: %1</source>
+        <translation>Warning: %1</translation>
+    </message>
+    <message>
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>（空）</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>%1（ほか %2 件）</source>
+        <translation>%1 (and %2 more)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1の変更</source>
+        <translation>Change to %1</translation>
+    </message>
+    <message>
+        <source>エラー（%1）: %2</source>
+        <translation>Error (%1): %2</translation>
+    </message>
+    <message>
+        <source>警告（%1）: %2</source>
+        <translation>Warning (%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>tamvesio::QuestionTableView</name>
+    <message>
+        <source>問題の表</source>
+        <translation>Table of questions</translation>
+    </message>
+    <message>
+        <source>切り取り</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>セルの削除</source>
+        <translation>Deleting cells</translation>
+    </message>
+    <message>
+        <source>貼り付け</source>
+        <translation>Paste</translation>
+    </message>
+</context>
 </TS>

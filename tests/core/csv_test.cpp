@@ -117,10 +117,8 @@ TEST(WriteCsv, QuotesOnlyWhereNeeded) {
               "番号,\"a,b\",\"say \"\"hi\"\"\",\"x\ny\",\" lead\",\"trail \",\"t\tab\",plain\r\n\"\"\r\n");
     EXPECT_EQ(WriteCsv({{"a,b", "c\td", "", " e"}, {""}}, '\t'), "a,b\t\"c\td\"\t\t e\r\n\r\n");
     // A U+FEFF that opens the text is no byte order mark.
-    const std::string feff = "\xEF\xBB\xBF";
-    EXPECT_EQ(WriteCsv({{feff + "a", feff}}, ','),
-              "\"\xEF\xBB\xBF"
-              "a\",\xEF\xBB\xBF\r\n");
+    const std::string mark = "\xEF\xBB\xBF";
+    EXPECT_EQ(WriteCsv({{mark + "a", mark}}, ','), "\"" + mark + "a\"," + mark + "\r\n");
 }
 
 // Pieces a field may hold, every one that needs quoting among them.

@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(view.shown("Label2"), QStringLiteral("I'm not"));
         // The list of the question's problems follows too.
         auto* problems = view.control<QListWidget>("problemList");
-        QVERIFY2(problems->item(0)->text().contains(QStringLiteral("12 番の表示する正解")),
+        QVERIFY2(problems->item(0)->text().startsWith(QStringLiteral("警告（表示する正解）: ")),
                  qPrintable(problems->item(0)->text()));
         model.UndoStack().undo();
         QCOMPARE(view.shown("Label2"), QStringLiteral("Lead 12"));
@@ -165,6 +165,37 @@ private slots:
         QVERIFY(view.visible("Label5"));
         model.setData(model.index(ViewFixture::row, Model::AnswerColumn), typed);
         QVERIFY(view.visible("Label4"));
+    }
+
+    // From the table, Tab goes round every control of the window that takes input, each named for a screen
+    // reader, and none of the quiz window's, which is only a picture here; the mnemonics reach them directly.
+    void everyControlIsReachableByKeyboard() {
+        ViewFixture view;
+        view.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view.window));
+        QWidget* table = &view.window.Table();
+        table->setFocus();
+        QList<QWidget*> chain;
+        for (int step = 0; step < 20 && (chain.isEmpty() || QApplication::focusWidget() != table); ++step) {
+            chain << QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), table);
+        const QStringList expected{"questionTable", "viewQuestion", "tryBox", "judgeButton", "problemList"};
+        QStringList names;
+        for (QWidget* widget : chain) {
+            names << widget->objectName();
+            QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+        }
+        QCOMPARE(names, expected);
+
+        QTest::keyClick(&view.window, Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(view.visible("Label5"));  // a mnemonic clicks as a button is clicked: released a moment later
+        QTest::keyClick(&view.window, Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("tryBox"));
+        QTest::keyClicks(QApplication::focusWidget(), "answer12");
+        QTest::keyClick(&view.window, Qt::Key_J, Qt::AltModifier);  // presses 判定
+        QTRY_VERIFY(view.visible("Label4"));
     }
 
     void theQuizWindowHereTakesNoFocusAndReadsNoFile() {

@@ -39,6 +39,7 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     std::string operator/(const std::string& name) const { return (m_path / name).string(); }
+    const fs::path& Path() const { return m_path; }
 
 private:
     fs::path m_path;
@@ -102,6 +103,27 @@ TEST(OpenForInputTest, FolderIsNotARegularFile) {
     EXPECT_EQ(error.code(), ErrorCode::NotARegularFile);
     EXPECT_TRUE(Contains(error.what(), "ファイル「" + path + "」")) << error.what();
     EXPECT_TRUE(Contains(error.what(), "フォルダー")) << error.what();
+}
+
+// On Windows a name that the ANSI code page has no form for (問題集 on an English system) must still open, and
+// the message name it as it is.
+TEST(OpenForInputTest, JapaneseNamesOpenAndShowInMessages) {
+    TempFolder folder;
+    const fs::path japanese = folder.Path() / u8"問題集";
+    fs::create_directory(japanese);
+    std::ofstream(japanese / u8"問題.txt", std::ios::binary) << "7";
+    EXPECT_EQ(OpenForInput(japanese / u8"問題.txt").get(), '7');
+    const RunTimeError error = [&] {
+        try {
+            OpenForInput(japanese / u8"無い.txt");
+        } catch (const RunTimeError& thrown) {
+            return thrown;
+        }
+        return RunTimeError(ErrorCode::BadFileFormat, "opened without error");
+    }();
+    EXPECT_EQ(error.code(), ErrorCode::FileNotFound);
+    EXPECT_TRUE(Contains(error.what(), "問題集")) << error.what();
+    EXPECT_TRUE(Contains(error.what(), "無い.txt」が見つかりません")) << error.what();
 }
 
 #ifdef _WIN32

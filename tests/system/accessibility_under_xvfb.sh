@@ -5,21 +5,10 @@
 # Usage: accessibility_under_xvfb.sh PROGRAM QUESTION_FOLDER TREE_FILE
 set -euo pipefail
 
-if [ -z "${TAMVESIO_IN_DBUS_SESSION:-}" ]; then
-    command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session is not installed"; exit 77; }
-    export TAMVESIO_IN_DBUS_SESSION=1
-    exec dbus-run-session -- bash "$0" "$@"
-fi
-
 # shellcheck source=tests/system/x_session.sh
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
 need Xvfb
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || { echo "SKIP: $launcher is missing (package at-spi2-core)"; exit 77; }
-# Debian's own interpreter, the one its python3-pyatspi is built for, whatever python3 comes first on PATH.
-python=/usr/bin/python3
-"$python" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
 
 program=$1
 questions=$2
@@ -27,13 +16,7 @@ tree=$3
 mkdir -p "$(dirname "$tree")"
 
 start_x_server
-"$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
-background+=("$!")
-for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 &&
-        break
-    sleep 0.05
-done
+start_accessibility_bus
 
 mkdir "$work/run"
 cp -r "$questions" "$work/run/question"

@@ -5,9 +5,6 @@
 # text from the accessibility tree, as a screen reader does, and the verdicts from the screen. Every question
 # here is answered rightly by typing o k (おｋ). Saves a screenshot of each step.
 #
-# Mozc's server refuses to run as root, so as root the check runs itself again as nobody. Either way the
-# input method gets a home of its own, inside a D-Bus session of its own.
-#
 # Usage: input_method_under_xvfb.sh PROGRAM WM_STAND_IN QUESTION_FOLDER SCREENSHOT_FOLDER
 set -euo pipefail
 
@@ -16,110 +13,21 @@ wm_stand_in=$2
 questions=$3
 shots=$4
 here=$(cd "$(dirname "$0")" && pwd)
-# The accessibility bindings come with Debian's own Python, whatever else comes first on PATH.
-python=/usr/bin/python3
 
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-
-if [ -z "${TAMVESIO_IM_SESSION:-}" ]; then
-    for tool in Xvfb xdotool xwininfo import convert dbus-run-session ibus ibus-daemon setpriv; do
-        command -v "$tool" >/dev/null || skip "$tool is not installed"
-    done
-    [ -x /usr/lib/ibus-mozc/ibus-engine-mozc ] || skip "ibus-mozc is not installed"
-    [ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi2-core is not installed"
-    "$python" -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
-    [ -x "$wm_stand_in" ] || skip "tamvesio-wm-stand-in was not built (no libxcb headers)"
-
-    # Everything the ordinary user needs is copied into a folder it can read: the tree may live where only
-    # root can look (a clone under /root).
-    session=$(mktemp -d)
-    trap 'rm -rf "$session"' EXIT
-    chmod 755 "$session"
-    mkdir -m 700 "$session/home" "$session/runtime" "$session/tmp"
-    mkdir -m 755 "$session/shots" "$session/check"
-    cp "$program" "$wm_stand_in" "$here"/input_method_under_xvfb.sh "$here"/x_session.sh "$here"/box_text.py \
-        "$here"/designed_places.txt "$session/check/"
-    cp -r "$questions" "$session/check/question"
-    if [[ ${LSAN_OPTIONS:-} =~ suppressions=([^:]*) ]]; then
-        cp "${BASH_REMATCH[1]}" "$session/check/lsan.supp"
-        LSAN_OPTIONS=${LSAN_OPTIONS/"${BASH_REMATCH[1]}"/$session/check/lsan.supp}
-    fi
-    chmod -R a+rX "$session/check"
-    as_user=()
-    if [ "$(id -u)" -eq 0 ]; then
-        chown 65534:65534 "$session/home" "$session/runtime" "$session/tmp" "$session/shots"
-        as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-    fi
-    status=0
-    "${as_user[@]}" env -u DBUS_SESSION_BUS_ADDRESS -u XAUTHORITY -u DISPLAY -u WAYLAND_DISPLAY \
-        -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME \
-        HOME="$session/home" XDG_RUNTIME_DIR="$session/runtime" TMPDIR="$session/tmp" \
-        TAMVESIO_IM_SESSION="$session" TAMVESIO_IN_DBUS_SESSION=1 LSAN_OPTIONS="${LSAN_OPTIONS:-}" \
-        dbus-run-session -- bash "$session/check/input_method_under_xvfb.sh" "$session/check/$(basename "$program")" \
-        "$session/check/$(basename "$wm_stand_in")" "$session/check/question" "$session/shots" || status=$?
-    mkdir -p "$shots"
-    rm -f "$shots"/input-method-*.png
-    cp "$session/shots"/*.png "$shots"/ 2>/dev/null || true
-    exit "$status"
-fi
-
+# shellcheck source-path=SCRIPTDIR source=input_method_session.sh
+source "$here/input_method_session.sh"
+in_input_method_session "$shots" input-method- "$@"
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$here/x_session.sh"
-
-# Stops the input method, and Mozc's server, which leaves its parent behind: it is found as the process that
-# runs with this check's own home.
-stop_input_method() {
-    ibus exit >/dev/null 2>&1 || true
-    local environ pid
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        if [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = mozc_server ] &&
-            tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "HOME=$HOME"; then
-            kill "$pid" 2>/dev/null || true
-        fi
-    done
-    end_session
+need Xvfb xdotool xwininfo import convert
+[ -x "$wm_stand_in" ] || {
+    echo "SKIP: tamvesio-wm-stand-in was not built (no libxcb headers)"
+    exit 77
 }
-trap stop_input_method EXIT
-
 start_x_server
-
 # The accessibility bus, for reading the boxes as a screen reader does.
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
-background+=("$!")
-
-# ibus with Mozc as its only engine, Mozc in Hiragana mode from the start.
-mkdir -p "$HOME/.config/mozc"
-cat >"$HOME/.config/mozc/ibus_config.textproto" <<'CONFIG'
-engines {
-  name: "mozc-jp"
-  longname: "Mozc"
-  layout: "default"
-  rank: 80
-}
-active_on_launch: True
-CONFIG
-gsettings set org.freedesktop.ibus.general preload-engines "['mozc-jp']" 2>/dev/null || true
-gsettings set org.freedesktop.ibus.general engines-order "['mozc-jp']" 2>/dev/null || true
-ibus-daemon --replace --panel=disable >"$work/ibus.log" 2>&1 &
-background+=("$!")
-address=""
-for _ in $(seq 200); do
-    address=$(ibus address 2>/dev/null) && [ -n "$address" ] && [ "$address" != "(null)" ] && break
-    address=""
-    sleep 0.05
-done
-[ -n "$address" ] || fail "ibus-daemon did not start: $(cat "$work/ibus.log")"
-export IBUS_ADDRESS=$address
-for _ in $(seq 100); do
-    ibus engine mozc-jp >/dev/null 2>&1 && [ "$(ibus engine 2>/dev/null)" = mozc-jp ] && break
-    sleep 0.1
-done
-[ "$(ibus engine 2>/dev/null)" = mozc-jp ] || fail "ibus does not take the Mozc engine: $(cat "$work/ibus.log")"
+start_accessibility_bus
+start_input_method
 
 # Every answer is おｋ, in code page 932.
 mkdir -p "$work/run/question"
@@ -149,14 +57,6 @@ expect_box_text() {
     held=$(box_text) || fail "cannot read the box ($2)"
     [ "$held" = "$1" ] || fail "$2: the box holds \"$held\", expected \"$1\""
     echo "$2: the box holds \"$held\""
-}
-
-# Saves what the screen shows over window $1 as $shots/$2: Mozc's suggestions stand in a window of their own.
-screenshot() {
-    local area
-    area=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h "+" x "+" y }')
-    import -window root -crop "$area" +repage "$shots/$2"
 }
 
 # Where the quiz's box stands.

@@ -119,6 +119,26 @@ start_x_server() {
     export QT_QPA_PLATFORM=xcb
 }
 
+# Starts the accessibility bus inside this check's session bus, so that the program can be read as a screen
+# reader reads it (start it with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1), and sets `python`, the interpreter the
+# readers run with: Debian's own, the one its python3-pyatspi is built for, whatever python3 comes first on PATH.
+# Skips the check (77) without a session bus of its own, the bus launcher or the bindings.
+start_accessibility_bus() {
+    local launcher=/usr/libexec/at-spi-bus-launcher
+    need dbus-run-session dbus-send
+    [ -x "$launcher" ] || { echo "SKIP: $launcher is missing (package at-spi2-core)"; exit 77; }
+    python=/usr/bin/python3
+    "$python" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+    "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+    background+=("$!")
+    for _ in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 &&
+            return 0
+        sleep 0.05
+    done
+    fail "the accessibility bus did not start: $(cat "$work/launcher.log")"
+}
+
 # From here on, notes every top-level window mapped, in order, in $work/windows.
 watch_windows() {
     "$wm_stand_in" watch >"$work/windows" &
@@ -174,6 +194,15 @@ window_other_than() {
         sleep 0.1
     done
     return 1
+}
+
+# Saves what the screen shows over window $1 as $shots/$2, windows on top of it included: an input method's
+# suggestions and a dialog stand in windows of their own.
+screenshot() {
+    local area
+    area=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h "+" x "+" y }')
+    import -window root -crop "$area" +repage "$shots/$2"
 }
 
 client_size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }

@@ -34,12 +34,44 @@ wine_window_other_than() {
     return 1
 }
 
+# The editor's name as its window shows it (_NET_WM_NAME: the WM_NAME that xdotool searches is not UTF-8).
+editor_title() {
+    xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p' | sed 's/\\\(.\)/\1/g'
+}
+
+# Waits up to a minute for the editor's window and prints its id: captioned with the editor's name in Japanese,
+# or in English on a system in another language.
+editor_window() {
+    local id
+    for _ in $(seq 600); do
+        for id in $(xdotool search --onlyvisible --name 'Tamvesio' 2>/dev/null || true); do
+            if [[ $(editor_title "$id") =~ Tamvesio\ (問題エディタ|Question\ Editor)$ ]]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
 # Waits up to ten seconds until window $1 is painted: Wine maps a window black, and black passes for text.
 wait_for_paint() {
     local size
     size=$(client_size "$1")
     for _ in $(seq 200); do
-        [ "$(dark_pixels_of "$1" "$size+0+0")" -lt $((${size%x*} * ${size#*x} / 2)) ] && return 0
+        # A count of a million pixels or more comes in exponent form (1.1e+06): compared as a number by awk.
+        awk -v dark="$(dark_pixels_of "$1" "$size+0+0")" -v half=$((${size%x*} * ${size#*x} / 2)) \
+            'BEGIN { exit !(dark < half) }' && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Waits up to ten seconds until area $2 of window $1 holds no pixel of colour $3.
+wait_for_no_pixels() {
+    for _ in $(seq 200); do
+        [ "$(pixels_of "$1" "$2" "$3")" -eq 0 ] && return 0
         sleep 0.05
     done
     return 1
@@ -68,10 +100,11 @@ expected_answer() {
 # Drives the program started by the command $3... under strace: a quiz with one answer for each word of $2
 # ("wrong" or "right", as in "wrong right"), the results, back to the title and "Exit", which must end it with
 # status 0. The program reads its questions from the folder $1 (its working folder); a right answer is taken
-# from the file the trace shows it read, so it needs the program started as a child of the command. Screenshots
-# go to $shots, named $shot_prefix-*.
+# from the file the trace shows it read, so it needs the program started as a child of the command. A word may
+# name the text to type and the verdict it must bring ("wrong=pass right=hand"). Screenshots go to $shots,
+# named $shot_prefix-*.
 quiz_then_exit() {
-    local folder=$1 trace=$work/opens pid title quiz results again opened=0 status step=1 verdict answer
+    local folder=$1 trace=$work/opens pid title quiz results again opened=0 status step=1 verdict answer word
     local answers=($2)
     shift 2
     strace -f -qq -e trace=openat -o "$trace" "$@" >"$work/program.log" 2>&1 &
@@ -91,10 +124,16 @@ quiz_then_exit() {
     quiz=$(wine_window_other_than "$title" 30) || fail "no quiz window"
     echo "quiz: client area $(client_size "$quiz")"
     wait_for_paint "$quiz" || fail "the quiz window is never painted"
-    for verdict in "${answers[@]}"; do
+    for word in "${answers[@]}"; do
+        verdict=${word%%=*}
         # Each question shows once the one before has had its verdict shown for two seconds.
         wait_for_pixels "$quiz" "$(area Form2.Label1)" dark 200 || fail "the quiz shows no prompt"
-        if [ "$verdict" = right ]; then
+        # The verdict's band overlaps the prompt's, so the next question stands once the verdict has gone.
+        wait_for_no_pixels "$quiz" "${right_verdict[@]}" || fail "正解 stays after its pause"
+        wait_for_no_pixels "$quiz" "${wrong_verdict[@]}" || fail "不正解 stays after its pause"
+        if [ "$word" != "$verdict" ]; then
+            answer=${word#*=}
+        elif [ "$verdict" = right ]; then
             [ "$(wait_for_question_opens "$trace" "$opened")" -gt "$opened" ] ||
                 fail "the trace shows no question read from $folder/question"
             answer=$(expected_answer "$folder/$(question_opens "$trace" | tail -n 1)")

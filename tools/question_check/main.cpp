@@ -9,7 +9,7 @@
 #include "core/question_checks.h"
 #include "core/question_files.h"
 #include "screens/font_substitutions.h"
-#include "screens/label_fit_check.h"
+#include "screens/question_check.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
@@ -36,9 +36,9 @@ int main(int argc, char* argv[]) {
     for (int number = 1; number <= tamvesio::QuestionFileCount; ++number) {
         const std::string name = std::to_string(number) + ".txt";
         const std::string shownName = (std::filesystem::path(folder) / name).generic_string();
-        if (const auto parsed =
-                tamvesio::CheckQuestionFile(std::filesystem::path(folder) / name, number, shownName, problems)) {
-            tamvesio::CheckLabelFit(parsed->record, parsed->lines, shownName, problems);
+        if (const auto parsed = tamvesio::ReadQuestionFile(std::filesystem::path(folder) / name, shownName, problems)) {
+            const tamvesio::Problems found = tamvesio::CheckQuestion(parsed->record, number, shownName, parsed->lines);
+            problems.insert(problems.end(), found.begin(), found.end());
         }
     }
     for (const tamvesio::Problem& problem : problems) {

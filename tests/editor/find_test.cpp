@@ -1,0 +1,118 @@
+// 検索: the next cell holding a text, round past the end, and the bar's keys.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include "editor/editor_window.h"
+#include "editor/find_bar.h"
+#include "editor/question_table_model.h"
+#include "editor/question_table_view.h"
+#include "screens/font_substitutions.h"
+
+namespace tamvesio {
+
+using Model = QuestionTableModel;
+
+namespace {
+
+// Four rows of three columns; the texts searched are in columns 1 and 2.
+//   row 0: -, "take it",  "x"
+//   row 1: -, "y",        "TAKE"
+//   row 2: -, "z",        "z"
+//   row 3: -, "mistake",  "w"
+void Fill(QStandardItemModel& model) {
+    const QStringList texts{"take it", "x", "y", "TAKE", "z", "z", "mistake", "w"};
+    model.setRowCount(4);
+    model.setColumnCount(3);
+    for (int i = 0; i < texts.size(); ++i) {
+        model.setItem(i / 2, 1 + i % 2, new QStandardItem(texts[i]));
+    }
+}
+
+}  // namespace
+
+class FindTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        InstallFontSubstitutions();
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void findsTheNextCellRoundTheEnd_data() {
+        QTest::addColumn<int>("fromRow");
+        QTest::addColumn<int>("fromColumn");  // -1: no current cell
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<int>("row");  // -1: none
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("wrapped");
+        QTest::addRow("from nowhere: the first") << 0 << -1 << "take" << false << 0 << 1 << false;
+        QTest::addRow("letter case aside") << 0 << 1 << "take" << false << 1 << 2 << false;
+        QTest::addRow("inside a word") << 1 << 2 << "take" << false << 3 << 1 << false;
+        QTest::addRow("round past the end") << 3 << 1 << "take" << false << 0 << 1 << true;
+        QTest::addRow("backwards") << 3 << 1 << "take" << true << 1 << 2 << false;
+        QTest::addRow("backwards round past the start") << 0 << 1 << "take" << true << 3 << 1 << true;
+        QTest::addRow("the only one is the current cell") << 2 << 1 << "z" << false << 2 << 2 << false;
+        QTest::addRow("found only in the cell it starts from") << 3 << 2 << "w" << false << 3 << 2 << true;
+        QTest::addRow("a column not searched counts as its row's start") << 1 << 0 << "y" << false << 1 << 1 << false;
+        QTest::addRow("nowhere") << 0 << 1 << "nothing" << false << -1 << -1 << false;
+        QTest::addRow("an empty text finds nothing") << 0 << 1 << "" << false << -1 << -1 << false;
+    }
+    void findsTheNextCellRoundTheEnd() {
+        QFETCH(int, fromRow);
+        QFETCH(int, fromColumn);
+        QFETCH(QString, text);
+        QFETCH(bool, backwards);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(bool, wrapped);
+        QStandardItemModel model;
+        Fill(model);
+        const QModelIndex from = fromColumn < 0 ? QModelIndex() : model.index(fromRow, fromColumn);
+        bool wentRound = !wrapped;
+        const QModelIndex found = FindCell(model, from, text, {1, 2}, backwards, &wentRound);
+        QCOMPARE(found.isValid() ? found.row() : -1, row);
+        QCOMPARE(found.isValid() ? found.column() : -1, column);
+        QCOMPARE(wentRound, wrapped);
+    }
+
+    void theBarFindsWithEnterAndShiftEnterAndClosesWithEsc() {
+        EditorWindow window;
+        Model& model = window.Model();
+        model.setData(model.index(9, Model::AnswerColumn), QStringLiteral("needle"));
+        model.setData(model.index(19, Model::PromptColumn), QStringLiteral("Needle"));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.Table().setFocus();
+        QTest::keyClick(&window.Table(), Qt::Key_F, Qt::ControlModifier);
+        auto* box = window.findChild<QLineEdit*>(QStringLiteral("findBox"));
+        QVERIFY(box->isVisible());
+        QCOMPARE(QApplication::focusWidget(), box);
+
+        QTest::keyClicks(box, "needle");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(window.Table().currentIndex(), model.index(9, Model::AnswerColumn));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(window.Table().currentIndex(), model.index(19, Model::PromptColumn));
+        QTest::keyClick(box, Qt::Key_Return);  // round again
+        QCOMPARE(window.Table().currentIndex(), model.index(9, Model::AnswerColumn));
+        QVERIFY(window.findChild<QLabel*>(QStringLiteral("findOutcome"))->text().contains(QStringLiteral("先頭から")));
+        QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(window.Table().currentIndex(), model.index(19, Model::PromptColumn));
+        QCOMPARE(QApplication::focusWidget(), box);  // the box keeps the focus for the next search
+
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!box->isVisible());
+        QCOMPARE(QApplication::focusWidget(), &window.Table());
+    }
+};
+
+}  // namespace tamvesio
+
+QTEST_MAIN(tamvesio::FindTest)
+#include "find_test.moc"

@@ -1,0 +1,115 @@
+// The editor's English: chosen by the system's languages, compiled into the program, and covering every text of
+// the window's own (the quiz window it shows keeps its Japanese, as the learner sees it).
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTranslator>
+
+#include "editor/editor_window.h"
+#include "editor/learner_view.h"
+#include "editor/question_table_model.h"
+#include "editor/translations.h"
+#include "screens/font_substitutions.h"
+
+namespace tamvesio {
+
+namespace {
+
+bool HasJapanese(const QString& text) {
+    for (const QChar c : text) {
+        // Kana, CJK ideographs and full-width forms.
+        if ((c.unicode() >= 0x3040 && c.unicode() <= 0x30FF) || (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF) ||
+            (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallFontSubstitutions(); }
+
+    void japaneseOnlyWhenItIsTheFirstLanguage_data() {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<bool>("japanese");
+        QTest::addRow("ja-JP") << QStringList{"ja-JP"} << true;
+        QTest::addRow("ja, then en") << QStringList{"ja", "en-US"} << true;
+        QTest::addRow("en-US, then ja") << QStringList{"en-US", "ja-JP"} << false;
+        QTest::addRow("de-DE") << QStringList{"de-DE"} << false;
+        QTest::addRow("the C locale") << QStringList{"C"} << false;
+        QTest::addRow("none") << QStringList{} << false;
+    }
+    void japaneseOnlyWhenItIsTheFirstLanguage() {
+        QFETCH(QStringList, languages);
+        QFETCH(bool, japanese);
+        QCOMPARE(SpeaksJapanese(languages), japanese);
+    }
+
+    void everyTextOfTheWindowHasItsEnglish() {
+        QTranslator english;
+        QVERIFY(english.load(QString::fromLatin1(EnglishTranslation)));
+        QVERIFY(QCoreApplication::installTranslator(&english));
+        {
+            EditorWindow window;
+            QCOMPARE(window.windowTitle(), QStringLiteral("New question set[*] — Tamvesio Question Editor"));
+            QCOMPARE(window.Model().headerData(QuestionTableModel::AnswerColumn, Qt::Horizontal).toString(),
+                     QStringLiteral("Answer"));
+            QStringList japanese;
+            for (const QAction* action : window.findChildren<QAction*>()) {
+                for (const QString& text : {action->text(), action->toolTip(), action->statusTip()}) {
+                    if (HasJapanese(text)) {
+                        japanese << text;
+                    }
+                }
+            }
+            for (int column = 0; column < QuestionTableModel::ColumnCount; ++column) {
+                const QString title = QuestionTableModel::ColumnTitle(column);
+                if (HasJapanese(title)) {
+                    japanese << title;
+                }
+            }
+            // The window's own controls, not those of the quiz window it embeds.
+            const QWidget* quiz = &window.Learner().QuizWindow();
+            for (const QWidget* control : window.findChildren<QWidget*>()) {
+                if (control == quiz || quiz->isAncestorOf(control)) {
+                    continue;
+                }
+                QStringList texts{control->accessibleName(), control->toolTip()};
+                if (const auto* label = qobject_cast<const QLabel*>(control)) {
+                    texts << label->text();
+                } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+                    texts << button->text();
+                } else if (const auto* box = qobject_cast<const QGroupBox*>(control)) {
+                    texts << box->title();
+                } else if (const auto* line = qobject_cast<const QLineEdit*>(control)) {
+                    texts << line->placeholderText();
+                } else if (const auto* menu = qobject_cast<const QMenu*>(control)) {
+                    texts << menu->title();
+                }
+                for (const QString& text : texts) {
+                    if (HasJapanese(text)) {
+                        japanese << text;
+                    }
+                }
+            }
+            QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(QStringLiteral(" | "))));
+        }
+        QCoreApplication::removeTranslator(&english);
+    }
+};
+
+}  // namespace tamvesio
+
+QTEST_MAIN(tamvesio::TranslationsTest)
+#include "translations_test.moc"
