@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # The Debian 13 leg of the test command. In a minimal Debian 13 (trixie) root, made with debootstrap from the
-# mirror that apt uses here and holding what `scripts/setup-debian.sh test` installs there, it checks the
-# format with Debian 13's clang-format, builds this tree with warnings as errors (Qt 6.8, GCC 14) and runs the
-# whole CTest suite, where none of the checks of the real program may skip; then scripts/package-check.sh
-# checks there the Debian package built here: apt installs it, its desktop entry and metadata validate, the
-# installed program starts from its entry and works through a quiz, and it is purged again.
+# mirror that apt uses here and holding what `scripts/setup-debian.sh debian13-root` installs there (the test
+# list and a compiler cache), it checks the format with Debian 13's clang-format, builds this tree with warnings
+# as errors (Qt 6.8, GCC 14) and runs the whole CTest suite, where none of the checks of the real program may
+# skip; then scripts/package-check.sh checks there the Debian package built here: apt installs it, its desktop
+# entries and metadata validate, the installed programs start from their entries, the quiz program runs a
+# quiz, and it is purged again.
 #
 # The root is kept in ~/.cache/tamvesio/debian13/ (or $XDG_CACHE_HOME/tamvesio/debian13/) and made again only
 # when this script or scripts/setup-debian.sh has changed. A run never writes to it: the root and the tree are
 # each seen through an overlay whose writable layer is a folder of the run in the cache, in a mount namespace of
 # the run's own, so the build (build/debian13 in the overlay), the installed package and the screenshots go away
-# with the run. Everything it mounts it unmounts, pass or fail, and it changes nothing on the host outside the
-# cache.
+# with the run; only the compiler cache beside the root is kept. Everything it mounts it unmounts, pass or fail,
+# and it changes nothing on the host outside the cache.
 #
 # Usage: scripts/debian13-leg.sh [PACKAGE.deb]   (without a package, scripts/package.sh builds one first)
 # Needs root for debootstrap, mounts and chroot (through sudo otherwise). Environment: TAMVESIO_JOBS (parallel
@@ -70,12 +71,15 @@ in_root() {
         LANG=C.UTF-8 CI=true TAMVESIO_JOBS="$jobs" DEBIAN_FRONTEND=noninteractive bash -c "$2"
 }
 
-# The Debian archive this machine's apt installs from (not its security or updates suites), for debootstrap.
+# The Debian archive this machine's apt installs from (not its security or updates suites), for debootstrap:
+# the one of this release's own suite, or else the first that calls itself Debian.
 host_mirror() {
     local codename
     codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    apt-get indextargets --format '$(RELEASE) $(REPO_URI)' 'Identifier: Packages' |
-        awk -v release="$codename" '$1 == release { print $2; exit }'
+    apt-get indextargets --format '$(RELEASE) $(LABEL) $(REPO_URI)' 'Identifier: Packages' |
+        awk -v release="$codename" '$1 == release { print $3; found = 1; exit }
+            $2 == "Debian" && !debian { debian = $3 }
+            END { if (!found && debian) print debian }'
 }
 
 # Makes the root in $cache/root for the inputs $key, unless it is there already.
@@ -91,8 +95,8 @@ make_root() {
     mkdir "$new/src"
     mount_system "$new"
     mount --bind -o ro "$tree" "$new/src"
-    in_root "$new" 'bash /src/scripts/setup-debian.sh test && apt-get clean' ||
-        fail "scripts/setup-debian.sh test failed in the Debian 13 root"
+    in_root "$new" 'bash /src/scripts/setup-debian.sh debian13-root && apt-get clean' ||
+        fail "scripts/setup-debian.sh debian13-root failed in the Debian 13 root"
     end_processes_in "$new"
     unmount_below "$new"
     rm -f "$cache/inputs"
@@ -123,6 +127,11 @@ run_in_namespace() {
     trap clean_up EXIT
     trap 'exit 130' INT
     trap 'exit 143' TERM HUP
+    # Runs cut short by a kill that no trap sees leave their folders; none of them is running now.
+    local stale
+    for stale in "$cache"/run.*; do
+        discard "$stale"
+    done
     make_root
     run=$(mktemp -d "$cache/run.XXXXXX")
     merged=$run/root
@@ -131,6 +140,9 @@ run_in_namespace() {
         -o "lowerdir=$cache/root,upperdir=$run/root-changes,workdir=$run/root-work" "$merged"
     mount_system "$merged"
     mount -t overlay overlay -o "lowerdir=$tree,upperdir=$run/tree-changes,workdir=$run/tree-work" "$merged/src"
+    # The compiler cache outlives the runs (and the root): a fresh clone compiles only what changed since.
+    mkdir -p "$cache/ccache" "$merged/ccache"
+    mount --bind "$cache/ccache" "$merged/ccache"
     mkdir "$merged/package"
     cp "$deb" "$merged/package/"
 
@@ -141,8 +153,10 @@ run_in_namespace() {
         in_root "$merged" 'cd /src && clang-format --version && xargs -0 clang-format --dry-run --Werror'
     echo "== Debian 13: build with warnings as errors and tests"
     in_root "$merged" 'cd /src &&
-        cmake -S . -B build/debian13 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMVESIO_WERROR=ON >/dev/null &&
-        cmake --build build/debian13 --parallel "$TAMVESIO_JOBS" &&
+        export CCACHE_DIR=/ccache CCACHE_MAXSIZE=2G && ccache --zero-stats >/dev/null &&
+        cmake -S . -B build/debian13 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMVESIO_WERROR=ON \
+            -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null &&
+        cmake --build build/debian13 --parallel "$TAMVESIO_JOBS" && ccache --show-stats &&
         ctest --test-dir build/debian13 --output-on-failure --parallel "$TAMVESIO_JOBS" --timeout 300' |
         tee "$run/ctest.log"
     # A check of the real program that skips here means the root lacks what it needs.

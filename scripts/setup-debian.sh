@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages (Debian 12 or 13) that building, running or testing Tamvesio needs, and only
 # those missing.
-# Usage: scripts/setup-debian.sh run|package|test|bench|windows|debian13
+# Usage: scripts/setup-debian.sh run|package|test|bench|windows|debian13|debian13-root
 set -euo pipefail
 
 # The Linguist tools compile the editor's English texts; without them it is built speaking Japanese only.
@@ -22,9 +22,10 @@ windows_packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-tools-de
                   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
                   googletest libcsv-dev dpkg-dev wine wine64 nsis unzip xvfb xauth xdotool x11-utils imagemagick
                   strace python3 fonts-ipafont-gothic fonts-ipafont-mincho)
-# The Debian 13 leg of the test command, on the host: it makes its Debian 13 root with debootstrap and installs
-# the test list there with this script.
+# The Debian 13 leg of the test command: on the host, what makes its Debian 13 root; in that root, the test list
+# and the compiler cache that spares its builds what an earlier run compiled already.
 debian13_packages=(debootstrap)
+debian13_root_packages=("${test_packages[@]}" ccache)
 
 wanted=("${run_packages[@]}")
 case "${1:-run}" in
@@ -34,7 +35,8 @@ case "${1:-run}" in
     test) wanted+=("${test_packages[@]}") ;;
     bench) wanted+=("${bench_packages[@]}") ;;
     debian13) wanted=("${debian13_packages[@]}") ;;
-    *) echo "usage: $0 run|package|test|bench|windows|debian13" >&2; exit 2 ;;
+    debian13-root) wanted+=("${debian13_root_packages[@]}") ;;
+    *) echo "usage: $0 run|package|test|bench|windows|debian13|debian13-root" >&2; exit 2 ;;
 esac
 
 sudo=()
