@@ -18,10 +18,11 @@ namespace {
 constexpr char32_t ReplacementCharacter = 0xFFFD;
 
 // The five texts in file order, with the words a message uses for each; index 0 stands for the number.
+using TextMember = const std::string QuestionRecord::*;  // spelt so that clang-format 14 and 19 agree
 struct TextField {
     int field;
     const char* what;
-    const std::string QuestionRecord::*text;
+    TextMember text;
 };
 constexpr std::array<TextField, 5> TextFields{{
     {1, "問題文", &QuestionRecord::Prompt},

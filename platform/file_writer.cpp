@@ -175,7 +175,7 @@ void WriteTemporary(const FileToWrite& file, const fs::path& temporary, Temporar
     }
     temporaries.Add(temporary);
     int error = 0;
-    struct stat old {};
+    struct stat old = {};
     if (stat(file.path.c_str(), &old) == 0 && fchmod(fd, old.st_mode & 07777) != 0) {
         error = errno;
     }

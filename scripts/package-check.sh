@@ -4,11 +4,18 @@
 # question set, the editor's command-line export and import of it; then starts the installed quiz and editor
 # under Xvfb the way their desktop entries do (the Exec command in the Path folder, or in the home folder) and
 # passes when each one's window appears, named as the entry names it, with the window class the entry declares.
+# Last, it works the installed quiz program through a short quiz (tests/system/program_under_xvfb.sh).
+#
+# Usage: scripts/package-check.sh [PACKAGE.deb]
+# Given a package built elsewhere (the Debian 13 leg checks the one built on Debian 12), it checks that package
+# as it is: no build, and no lintian, which judges a build on the release that made it.
 #
 # Where it installs: with CI=true, system-wide with apt (as root, or through sudo), dependencies and all, and the
 # package is purged again whether the check passes or fails. Anywhere else it only unpacks the package into a
 # scratch folder and runs the programs from there, so nothing on the machine changes.
 set -euo pipefail
+# A package named on the command line is found from the caller's folder.
+given=${1:+$(realpath -e "$1")}
 cd "$(dirname "$0")/.."
 
 fail() {
@@ -16,16 +23,31 @@ fail() {
     exit 1
 }
 
-bash scripts/package.sh
-version=$(sed -n 's/^project(Tamvesio VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-deb=build/deb/tamvesio_${version}_amd64.deb
-[ -f "$deb" ] || fail "no $deb: the package's version (debian/changelog) is not the project's, $version"
+# AppStream 1.0 (Debian 13) warns of a missing homepage, which 0.16 (Debian 12) does not know of; the project
+# has none to name, so there that warning is a note, as on Debian 12. Lintian reports any complaint of AppStream's
+# validator as one tag: there it is left to the validation below, which still fails on every other warning.
+appstream_options=(--no-net)
+lintian_options=(--fail-on error,warning --display-info --pedantic)
+if [[ "$(appstreamcli --version)" != *"version: 0."* ]]; then
+    appstream_options+=(--override=url-homepage-missing=info)
+    lintian_options+=(--suppress-tags appstream-metadata-validation-failed)
+fi
 
-echo "== lintian"
-# On the whole upload (.changes): the source package, the package, its debug symbols and the build record.
-lintian --fail-on error,warning --display-info --pedantic "${deb%.deb}.changes" ||
-    fail "lintian found errors or warnings"
-echo "lintian: no error, no warning"
+if [ -n "$given" ]; then
+    deb=$given
+    mkdir -p build/deb  # for the screenshots
+else
+    bash scripts/package.sh
+    version=$(sed -n 's/^project(Tamvesio VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    deb=$PWD/build/deb/tamvesio_${version}_amd64.deb
+    [ -f "$deb" ] || fail "no $deb: the package's version (debian/changelog) is not the project's, $version"
+
+    echo "== lintian"
+    # On the whole upload (.changes): the source package, the package, its debug symbols and the build record.
+    lintian "${lintian_options[@]}" "${deb%.deb}.changes" ||
+        fail "lintian found errors or warnings"
+    echo "lintian: no error, no warning"
+fi
 
 echo "== fields"
 dpkg-deb --field "$deb" Package Version Architecture Section Depends Recommends Installed-Size
@@ -75,7 +97,7 @@ quiz_id=org.tamvesio.Tamvesio
 editor_id=org.tamvesio.Tamvesio.Editor
 for id in $quiz_id $editor_id; do
     desktop-file-validate "$applications/$id.desktop"
-    appstreamcli validate --no-net "$metainfo/$id.metainfo.xml"
+    appstreamcli validate "${appstream_options[@]}" "$metainfo/$id.metainfo.xml"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo/$id.metainfo.xml" ||
         fail "$id.metainfo.xml does not launch $id.desktop"
     grep -q '^Categories=Education;' "$applications/$id.desktop" || fail "$id.desktop is not in Education"
@@ -93,7 +115,7 @@ if [ "${CI:-}" = true ]; then
         fail "tamvesio is installed already; this check installs and purges its own build only"
     fi
     installed_here=true
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "./$deb" > "$scratch/apt.log" 2>&1 ||
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$deb" > "$scratch/apt.log" 2>&1 ||
         { cat "$scratch/apt.log" >&2; fail "apt could not install $deb"; }
     for program in "${programs[@]}"; do
         [ "$(command -v "$program")" = "/usr/bin/$program" ] || fail "$program is not on PATH after the installation"
@@ -185,3 +207,7 @@ start_from_entry $quiz_id C.UTF-8 'Tamvesio' "$PWD/build/deb/installed-title.png
 # folder holds no question folder.
 start_from_entry $editor_id ja_JP.UTF-8 '.* — Tamvesio 問題エディタ' "$PWD/build/deb/installed-editor-ja.png"
 start_from_entry $editor_id en_US.UTF-8 '.* — Tamvesio Question Editor' "$PWD/build/deb/installed-editor-en.png"
+
+echo "== a quiz on the installed program"
+bash tests/system/program_under_xvfb.sh "$(entry_program $quiz_id)" "$installed_set" "$PWD/build/deb/installed-quiz" ||
+    fail "the installed program did not go through a quiz"

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running or testing Tamvesio needs, and only those missing.
-# Usage: scripts/setup-debian.sh run|package|test|bench|windows
+# Installs the Debian packages (Debian 12 or 13) that building, running or testing Tamvesio needs, and only
+# those missing.
+# Usage: scripts/setup-debian.sh run|package|test|bench|windows|debian13|debian13-root
 set -euo pipefail
 
 # The Linguist tools compile the editor's English texts; without them it is built speaking Japanese only.
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libcsv-dev
               qt6-tools-dev qt6-l10n-tools fonts-ipafont-gothic fonts-ipafont-mincho)
-package_packages=(debhelper dpkg-dev)
-test_packages=("${package_packages[@]}" lintian googletest libgtest-dev clang clang-format libclang-rt-14-dev xvfb xauth xdotool x11-utils
+# build-essential, which dpkg-buildpackage takes for granted and a minimal Debian lacks.
+package_packages=(build-essential debhelper dpkg-dev)
+test_packages=("${package_packages[@]}" lintian googletest libgtest-dev clang clang-format xvfb xauth xdotool x11-utils
                imagemagick strace desktop-file-utils appstream dpkg-dev file libxcb1-dev
                dbus dbus-daemon at-spi2-core python3-pyatspi fonts-noto-cjk ibus ibus-mozc mozc-server mozc-data
                weston xwayland qt6-wayland)
@@ -19,6 +21,10 @@ windows_packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-tools-de
                   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
                   googletest libcsv-dev dpkg-dev wine wine64 nsis unzip xvfb xauth xdotool x11-utils imagemagick
                   strace python3 fonts-ipafont-gothic fonts-ipafont-mincho)
+# The Debian 13 leg of the test command: on the host, what makes its Debian 13 root; in that root, the test list
+# and the compiler cache that spares its builds what an earlier run compiled already.
+debian13_packages=(debootstrap)
+debian13_root_packages=("${test_packages[@]}" ccache)
 
 wanted=("${run_packages[@]}")
 case "${1:-run}" in
@@ -27,19 +33,38 @@ case "${1:-run}" in
     windows) wanted=("${windows_packages[@]}") ;;
     test) wanted+=("${test_packages[@]}") ;;
     bench) wanted+=("${bench_packages[@]}") ;;
-    *) echo "usage: $0 run|package|test|bench|windows" >&2; exit 2 ;;
+    debian13) wanted=("${debian13_packages[@]}") ;;
+    debian13-root) wanted+=("${debian13_root_packages[@]}") ;;
+    *) echo "usage: $0 run|package|test|bench|windows|debian13|debian13-root" >&2; exit 2 ;;
 esac
-
-missing=()
-for package in "${wanted[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$package")
-    fi
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+updated=false
+
+# Installs those of the packages named that are not installed yet.
+install_missing() {
+    local package missing=()
+    for package in "$@"; do
+        [[ " ${missing[*]} " != *" $package "* ]] || continue
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    if ! $updated; then
+        "${sudo[@]}" apt-get update -qq
+        updated=true
+    fi
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+install_missing "${wanted[@]}"
+
+# Names that carry a version follow what the release installed, never a list per release: the fuzzers link
+# the sanitizer runtime of the clang that builds them (libclang-rt-14-dev on Debian 12, -19- on Debian 13).
+if [[ " ${wanted[*]} " == *" clang "* ]]; then
+    clang_major=$(clang -dumpversion | cut -d. -f1)
+    install_missing "libclang-rt-$clang_major-dev"
+fi

@@ -5,7 +5,9 @@
 # UndefinedBehaviorSanitizer; the fuzz targets, 60 seconds each unless TAMVESIO_FUZZ_SECONDS says otherwise;
 # and the Debian package check (scripts/package-check.sh: build, lintian, contents, the installed program under
 # Xvfb). The package is installed system-wide only when CI=true, and purged again; elsewhere it is unpacked
-# into a scratch folder.
+# into a scratch folder. Last, the Debian 13 leg (scripts/debian13-leg.sh): the tree built with warnings as
+# errors and the whole suite run in a cached Debian 13 root, and there the package built here installed with
+# apt and checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh test
@@ -39,3 +41,6 @@ bash scripts/fuzz.sh "${TAMVESIO_FUZZ_SECONDS:-60}"
 
 echo "== Debian package: build, lintian, contents, start the installed program from its desktop entry"
 bash scripts/package-check.sh
+
+echo "== Debian 13: the suite built and run there, the package built here installed there"
+TAMVESIO_JOBS=$jobs bash scripts/debian13-leg.sh build/deb/tamvesio_*_amd64.deb

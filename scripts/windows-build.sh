@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Tamvesio for 64-bit Windows on Debian 12 and checks the result under Wine.
+# Builds Tamvesio for 64-bit Windows on Debian 12 or 13 and checks the result under Wine.
 #
 # Qt 6 for Windows is built once from Debian's own qt6-base source (the version of the host's Qt, whose moc,
 # rcc and uic serve as the host tools) and kept in a cache outside the clone, keyed by that version and the
@@ -105,16 +105,19 @@ fetch_debian_source() {
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
         echo "   adding the Debian source archive to apt"
-        "${sudo[@]}" tee "$sources_file" >/dev/null <<'SOURCES'
+        # The suites of the release installed here (Debian 12 or 13), whose sources match its packages.
+        local release
+        release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+        "${sudo[@]}" tee "$sources_file" >/dev/null <<SOURCES
 Types: deb-src
 URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
+Suites: $release $release-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 Types: deb-src
 URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
+Suites: $release-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES

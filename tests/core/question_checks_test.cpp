@@ -29,7 +29,9 @@ struct CheckCase {
 
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
-QuestionRecord With(std::string QuestionRecord::*field, std::string text) {
+using TextMember = std::string QuestionRecord::*;  // spelt so that clang-format 14 and 19 agree
+
+QuestionRecord With(TextMember field, std::string text) {
     QuestionRecord record = Sound();
     record.*field = std::move(text);
     return record;
@@ -77,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"DoubleQuote", With(&QuestionRecord::Prompt, "「\"」"), 1, Severity::Error,
                   "2 番目の項目（問題文）に二重引用符「\"」があります"},
         CheckCase{"Unencodable", With(&QuestionRecord::FollowOn, ". 😀𠮷"), 3, Severity::Error,
-                  "4 番目の項目（答えの後の文）に、シフト JIS（CP932）にない文字があります: 😀 (U+1F600)、𠮷 (U+20BB7)"},
+                  "4 番目の項目（答えの後の文）に、シフト JIS（CP932）にない文字があります: "
+                  "😀 (U+1F600)、𠮷 (U+20BB7)"},
         CheckCase{"ByteThatWasNoCodePage932", With(&QuestionRecord::Prompt, "a\xEF\xBF\xBD"), 1, Severity::Error,
                   "2 番目の項目に、シフト JIS（CP932）として読めないバイトがあります"},
         CheckCase{"EndOfFileMark", With(&QuestionRecord::Prompt, "気楽\x1Aにね。"), 1, Severity::Error,

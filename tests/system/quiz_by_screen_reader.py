@@ -49,8 +49,15 @@ def wait_for(what, find, seconds=15):
     fail("never found " + what)
 
 
+# Roles are compared as the numbers the program sends. Their names come from the client library and change
+# with its version: AT-SPI 2.46 (Debian 12) calls role 43 "push button", 2.56 (Debian 13) "button".
+BUTTON = pyatspi.ROLE_PUSH_BUTTON
+LABEL = pyatspi.ROLE_LABEL
+TEXT = pyatspi.ROLE_TEXT
+
+
 def role(node):
-    return node.getRoleName()
+    return node.getRole()
 
 
 def showing(node):
@@ -84,10 +91,10 @@ def showing_window():
     return windows[0] if len(windows) == 1 else None
 
 
-def find(window, role_name, name=None, pattern=None):
+def find(window, wanted_role, name=None, pattern=None):
     """The showing node of `window` with this role and name (or name matching `pattern`), or None."""
     for node in walk(window):
-        if role(node) != role_name or not showing(node):
+        if role(node) != wanted_role or not showing(node):
             continue
         if name is not None and node.name != name:
             continue
@@ -112,7 +119,7 @@ def type_into(box, text):
 
 def dump(node, depth=0):
     states = [pyatspi.stateToString(s) for s in node.getState().getStates()]
-    lines = ["%s%s 「%s」%s [%s]" % ("  " * depth, role(node), node.name,
+    lines = ["%s%s 「%s」%s [%s]" % ("  " * depth, node.getRoleName(), node.name,
                                  " description=「%s」" % node.description if node.description else "",
                                  " ".join(s for s in states if s in ("showing", "focused", "editable")))]
     for index in range(node.childCount):
@@ -128,7 +135,7 @@ def on_property_change(event):
         return
     try:
         source = event.source
-        if role(source) == "text" and source.description:
+        if role(source) == TEXT and source.description:
             announcements.append(source.description)
     except Exception:  # an object of a window that has closed since
         pass
@@ -154,31 +161,31 @@ def work_the_quiz(tree_file):
     title = wait_for("the title window", showing_window)
     if title.name != TITLE:
         fail("the title window is called %r" % title.name)
-    begin = wait_for("「Let's begin !」", lambda: find(title, "push button", "Let's begin !"))
-    letters = "".join(n.name for n in walk(title) if role(n) == "label" and len(n.name) == 1)
-    rest = wait_for("the rest of the title", lambda: find(title, "label", "vesio"))
+    begin = wait_for("「Let's begin !」", lambda: find(title, BUTTON, "Let's begin !"))
+    letters = "".join(n.name for n in walk(title) if role(n) == LABEL and len(n.name) == 1)
+    rest = wait_for("the rest of the title", lambda: find(title, LABEL, "vesio"))
     print("title window: %r, letters %r + %r" % (title.name, letters, rest.name))
     if letters + rest.name != TITLE:
         fail("the title reads %r" % (letters + rest.name))
-    count = find(title, "text", "挑戦問題数")
+    count = find(title, TEXT, "挑戦問題数")
     if count is None:
         fail("no text box named 挑戦問題数")
-    if find(title, "label", "挑戦問題数") is None:
+    if find(title, LABEL, "挑戦問題数") is None:
         fail("the label 挑戦問題数 cannot be read")
     print("count box: %r holds %r" % (count.name, count.queryText().getText(0, -1)))
     type_into(count, "2")
     press(begin)
 
     # The first question: the prompt, and the box named after its line.
-    quiz = wait_for("the quiz window", lambda: (lambda w: w if w and find(w, "push button", "Submit !") else None)(
+    quiz = wait_for("the quiz window", lambda: (lambda w: w if w and find(w, BUTTON, "Submit !") else None)(
         showing_window()))
     if quiz.name != TITLE:
         fail("the quiz window is called %r" % quiz.name)
-    prompt = wait_for("the prompt", lambda: find(quiz, "label", pattern=r"練習問題 \d+（テスト）"))
+    prompt = wait_for("the prompt", lambda: find(quiz, LABEL, pattern=r"練習問題 \d+（テスト）"))
     number = re.search(r"\d+", prompt.name).group(0)
-    box = find(quiz, "text", "Lead %s （　　） follow %s." % (number, number))
+    box = find(quiz, TEXT, "Lead %s （　　） follow %s." % (number, number))
     if box is None:
-        names = [n.name for n in walk(quiz) if role(n) == "text"]
+        names = [n.name for n in walk(quiz) if role(n) == TEXT]
         fail("the answer box is not named after its line: %r" % names)
     print("question: %r; answer box: %r" % (prompt.name, box.name))
     if not box.getState().contains(pyatspi.STATE_FOCUSED):
@@ -186,10 +193,10 @@ def work_the_quiz(tree_file):
 
     # A wrong answer: during the pause the verdict and the expected answer can be read, and were announced.
     type_into(box, "wrong")
-    press(find(quiz, "push button", "Submit !"))
-    verdict = wait_for("the verdict 不正解", lambda: find(quiz, "label", "不正解"), seconds=2)
+    press(find(quiz, BUTTON, "Submit !"))
+    verdict = wait_for("the verdict 不正解", lambda: find(quiz, LABEL, "不正解"), seconds=2)
     expected = "正解は　正解の表示 %s" % number
-    line = wait_for("the expected answer", lambda: find(quiz, "label", expected), seconds=2)
+    line = wait_for("the expected answer", lambda: find(quiz, LABEL, expected), seconds=2)
     wait_for("the announcement", lambda: announcements, seconds=2)
     print("pause: %r, %r; announced: %r" % (verdict.name, line.name, announcements))
     if announcements[0] != "不正解　" + expected:
@@ -200,23 +207,23 @@ def work_the_quiz(tree_file):
         out.write("\n".join(dump(quiz)) + "\n")
 
     # The second question, answered rightly.
-    second = wait_for("the second question", lambda: find(quiz, "push button", "Submit !"), seconds=5)
-    prompt = wait_for("the second prompt", lambda: find(quiz, "label", pattern=r"練習問題 \d+（テスト）"))
+    second = wait_for("the second question", lambda: find(quiz, BUTTON, "Submit !"), seconds=5)
+    prompt = wait_for("the second prompt", lambda: find(quiz, LABEL, pattern=r"練習問題 \d+（テスト）"))
     number = re.search(r"\d+", prompt.name).group(0)
-    box = find(quiz, "text", "Lead %s （　　） follow %s." % (number, number))
+    box = find(quiz, TEXT, "Lead %s （　　） follow %s." % (number, number))
     if box is None:
         fail("the second answer box is not named after its line")
     type_into(box, "answer" + number)
     press(second)
-    wait_for("the verdict 正解", lambda: find(quiz, "label", "正解"), seconds=2)
+    wait_for("the verdict 正解", lambda: find(quiz, LABEL, "正解"), seconds=2)
 
     # The results.
-    results = wait_for("the results window", lambda: (lambda w: w if w and find(w, "push button", "最初に戻る")
+    results = wait_for("the results window", lambda: (lambda w: w if w and find(w, BUTTON, "最初に戻る")
                                                       else None)(showing_window()), seconds=10)
     if results.name != TITLE:
         fail("the results window is called %r" % results.name)
-    result = wait_for("the result sentence", lambda: find(results, "label", "あなたは 2問中 1問正解しました"))
-    rate = wait_for("the rate", lambda: find(results, "label", "正答率 50％"))
+    result = wait_for("the result sentence", lambda: find(results, LABEL, "あなたは 2問中 1問正解しました"))
+    rate = wait_for("the rate", lambda: find(results, LABEL, "正答率 50％"))
     print("results: %r, %r" % (result.name, rate.name))
     print("the quiz can be done by ear")
 

@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# The Debian 13 leg of the test command. In a minimal Debian 13 (trixie) root, made with debootstrap from the
+# mirror that apt uses here and holding what `scripts/setup-debian.sh debian13-root` installs there (the test
+# list and a compiler cache), it checks the format with Debian 13's clang-format, builds this tree with warnings
+# as errors (Qt 6.8, GCC 14) and runs the whole CTest suite, where none of the checks of the real program may
+# skip; then scripts/package-check.sh checks there the Debian package built here: apt installs it, its desktop
+# entries and metadata validate, the installed programs start from their entries, the quiz program runs a
+# quiz, and it is purged again.
+#
+# The root is kept in ~/.cache/tamvesio/debian13/ (or $XDG_CACHE_HOME/tamvesio/debian13/) and made again only
+# when this script or scripts/setup-debian.sh has changed. A run never writes to it: the root and the tree are
+# each seen through an overlay whose writable layer is a folder of the run in the cache, in a mount namespace of
+# the run's own, so the build (build/debian13 in the overlay), the installed package and the screenshots go away
+# with the run; only the compiler cache beside the root is kept. Everything it mounts it unmounts, pass or fail,
+# and it changes nothing on the host outside the cache.
+#
+# Usage: scripts/debian13-leg.sh [PACKAGE.deb]   (without a package, scripts/package.sh builds one first)
+# Needs root for debootstrap, mounts and chroot (through sudo otherwise). Environment: TAMVESIO_JOBS (parallel
+# jobs, default: all cores), XDG_CACHE_HOME.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+tree=$(dirname "$here")
+release=trixie
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Unmounts everything below folder $1, deepest first, as seen in this mount namespace.
+unmount_below() {
+    local target
+    awk -v top="$1" '$5 == top || index($5, top "/") == 1 { print $5 }' /proc/self/mountinfo | sort -r |
+        while read -r target; do
+            umount "$target" 2>/dev/null || umount -l "$target"
+        done
+}
+
+# Removes folder $1 once nothing is mounted below it; never crosses into another file system on the way.
+discard() {
+    [ -e "$1" ] || return 0
+    unmount_below "$1"
+    ! awk -v top="$1" 'index($5, top "/") == 1 { found = 1 } END { exit !found }' /proc/self/mountinfo ||
+        fail "$1 still has file systems mounted below it; not removing it"
+    rm -rf --one-file-system "$1"
+}
+
+# Ends the processes still running inside the root $1 (a daemon a check left behind), which would keep its
+# mounts busy.
+end_processes_in() {
+    local process pid
+    for process in /proc/[0-9]*; do
+        pid=${process#/proc/}
+        [ "$pid" != $$ ] && [ "$(readlink "$process/root" 2>/dev/null)" = "$1" ] && kill -9 "$pid" 2>/dev/null
+    done
+    return 0
+}
+
+# Mounts what programs in root $1 expect of a running system: /proc, /sys, /dev and a fresh /tmp.
+mount_system() {
+    mount -t proc proc "$1/proc"
+    mount --rbind /sys "$1/sys"
+    mount --rbind /dev "$1/dev"
+    mount -t tmpfs -o mode=1777 tmpfs "$1/tmp"
+}
+
+# Runs command $2 with bash in root $1 with a clean environment; in CI mode, so the package check installs
+# system-wide there (in the run's overlay) and no check of the real program may skip.
+in_root() {
+    chroot "$1" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+        LANG=C.UTF-8 CI=true TAMVESIO_JOBS="$jobs" DEBIAN_FRONTEND=noninteractive bash -c "$2"
+}
+
+# The Debian archive this machine's apt installs from (not its security or updates suites), for debootstrap:
+# the one of this release's own suite, or else the first that calls itself Debian.
+host_mirror() {
+    local codename
+    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    apt-get indextargets --format '$(RELEASE) $(LABEL) $(REPO_URI)' 'Identifier: Packages' |
+        awk -v release="$codename" '$1 == release { print $3; found = 1; exit }
+            $2 == "Debian" && !debian { debian = $3 }
+            END { if (!found && debian) print debian }'
+}
+
+# Makes the root in $cache/root for the inputs $key, unless it is there already.
+make_root() {
+    local new=$cache/root.new mirror started=$SECONDS
+    [ "$(cat "$cache/inputs" 2>/dev/null)" = "$key" ] && [ -d "$cache/root" ] && return 0
+    mirror=$(host_mirror)
+    [ -n "$mirror" ] || fail "apt's sources name no Debian archive for this release to take Debian 13 from"
+    echo "== making the Debian 13 root from $mirror (inputs changed or not cached)"
+    discard "$new"
+    debootstrap --variant=minbase "$release" "$new" "$mirror" >"$cache/debootstrap.log" 2>&1 ||
+        { tail -n 20 "$cache/debootstrap.log" >&2; fail "debootstrap failed (log: $cache/debootstrap.log)"; }
+    mkdir "$new/src"
+    mount_system "$new"
+    mount --bind -o ro "$tree" "$new/src"
+    in_root "$new" 'bash /src/scripts/setup-debian.sh debian13-root && apt-get clean' ||
+        fail "scripts/setup-debian.sh debian13-root failed in the Debian 13 root"
+    end_processes_in "$new"
+    unmount_below "$new"
+    rm -f "$cache/inputs"
+    discard "$cache/root"
+    mv "$new" "$cache/root"
+    echo "$key" >"$cache/inputs"
+    echo "   root made in $((SECONDS - started)) s: $(du -sh --one-file-system "$cache/root" | cut -f1)"
+}
+
+# Pass or fail: ends what still runs in the roots, unmounts them and removes the run's folder and a root left
+# half made.
+clean_up() {
+    local status=$?
+    end_processes_in "$cache/root.new"
+    discard "$cache/root.new"
+    if [ -n "${run:-}" ]; then
+        end_processes_in "$run/root"
+        discard "$run"
+    fi
+    exit "$status"
+}
+
+# The run itself, in a mount namespace of its own: whatever is still mounted when it ends goes with it.
+run_in_namespace() {
+    local merged started=$SECONDS
+    exec 9>"$cache/lock"
+    flock 9  # one run at a time on the cached root
+    trap clean_up EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM HUP
+    # Runs cut short by a kill that no trap sees leave their folders; none of them is running now.
+    local stale
+    for stale in "$cache"/run.*; do
+        discard "$stale"
+    done
+    make_root
+    run=$(mktemp -d "$cache/run.XXXXXX")
+    merged=$run/root
+    mkdir "$merged" "$run"/{root-changes,root-work,tree-changes,tree-work}
+    mount -t overlay overlay \
+        -o "lowerdir=$cache/root,upperdir=$run/root-changes,workdir=$run/root-work" "$merged"
+    mount_system "$merged"
+    mount -t overlay overlay -o "lowerdir=$tree,upperdir=$run/tree-changes,workdir=$run/tree-work" "$merged/src"
+    # The compiler cache outlives the runs (and the root): a fresh clone compiles only what changed since.
+    mkdir -p "$cache/ccache" "$merged/ccache"
+    mount --bind "$cache/ccache" "$merged/ccache"
+    mkdir "$merged/package"
+    cp "$deb" "$merged/package/"
+
+    echo "== Debian 13: $(in_root "$merged" '. /etc/os-release && echo "$PRETTY_NAME"'), Qt $(in_root "$merged" \
+        "dpkg-query -W -f='\${Version}' qt6-base-dev"), GCC $(in_root "$merged" 'gcc -dumpfullversion')"
+    echo "== Debian 13: format check with its clang-format, which must agree with Debian 12's on this tree"
+    git -C "$tree" ls-files -z -- '*.cpp' '*.h' |
+        in_root "$merged" 'cd /src && clang-format --version && xargs -0 clang-format --dry-run --Werror'
+    echo "== Debian 13: build with warnings as errors and tests"
+    in_root "$merged" 'cd /src &&
+        export CCACHE_DIR=/ccache CCACHE_MAXSIZE=2G && ccache --zero-stats >/dev/null &&
+        cmake -S . -B build/debian13 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMVESIO_WERROR=ON \
+            -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null &&
+        cmake --build build/debian13 --parallel "$TAMVESIO_JOBS" && ccache --show-stats &&
+        ctest --test-dir build/debian13 --output-on-failure --parallel "$TAMVESIO_JOBS" --timeout 300' |
+        tee "$run/ctest.log"
+    # A check of the real program that skips here means the root lacks what it needs.
+    if grep -E '^\s+[0-9]+ - \S*_under_\S* \(Skipped\)' "$run/ctest.log"; then
+        fail "checks of the real program skipped in the Debian 13 root (above)"
+    fi
+    echo "== Debian 13: the package built here, installed with apt"
+    in_root "$merged" "cd /src && bash scripts/package-check.sh /package/$(basename "$deb")"
+    echo "== Debian 13 leg passed in $((SECONDS - started)) s"
+}
+
+jobs=${TAMVESIO_JOBS:-$(nproc)}
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/tamvesio/debian13
+case "${1:-}" in
+    --in-namespace)
+        deb=$2
+        run_in_namespace
+        exit 0
+        ;;
+esac
+
+bash "$tree/scripts/setup-debian.sh" debian13
+if [ -n "${1:-}" ]; then
+    deb=$(realpath -e "$1")
+else
+    bash "$tree/scripts/package.sh"
+    deb=$(ls "$tree"/build/deb/tamvesio_*_amd64.deb)
+fi
+[[ "$cache$tree" != *[,:]* ]] || fail "the cache ($cache) and the tree ($tree) must not have , or : in their paths"
+mkdir -p "$cache"
+# The inputs of the root: a change to either script makes it again.
+key=$(cat "$here/setup-debian.sh" "$here/debian13-leg.sh" | sha256sum | cut -c1-16)
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+"${sudo[@]}" env XDG_CACHE_HOME="$(dirname "$(dirname "$cache")")" TAMVESIO_JOBS="$jobs" key="$key" \
+    unshare --mount --propagation private bash "$0" --in-namespace "$deb"
