@@ -7,9 +7,9 @@
 
 #include "core/question_csv.h"
 #include "core/question_set.h"
-#include "platform/console.h"
 #include "editor/question_folder.h"
 #include "editor/set_changes.h"
+#include "platform/console.h"
 #include "platform/file_writer.h"
 #include "platform/run_time_error.h"
 #include "platform/text_file.h"

@@ -3,10 +3,10 @@
 #include <QIcon>
 
 #include "editor/command_line.h"
-#include "platform/console.h"
 #include "editor/editor_window.h"
 #include "editor/question_folder.h"
 #include "editor/translations.h"
+#include "platform/console.h"
 #include "screens/font_substitutions.h"
 #include "screens/resources.h"
 #include "screens/teardown.h"
