@@ -1,263 +1,242 @@
 #include "platform/file_writer.h"
 
-#include <atomic>
-#include <chrono>
-#include <set>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
 #include <string>
 #include <system_error>
 
 #include "platform/run_time_error.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <cerrno>
-#endif
+#include "platform/writer_names.h"
+#include "platform/writer_steps.h"
 
 namespace tamvesio {
 
 namespace {
 
 namespace fs = std::filesystem;
+using writer_names::Role;
+using writer_steps::ReasonOf;
+
+const std::string NothingChanged = "どのファイルも元のままです。";
 
 std::string Named(const fs::path& path) { return "ファイル「" + path.string() + "」"; }
 
 fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
 
-// A name in the file's own folder, so that the rename stays on one file system, hidden on Linux, that no other
-// writer picks at the same time.
-fs::path TemporaryPathFor(const fs::path& path) {
-    static std::atomic<unsigned> counter{0};
-    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-#ifdef _WIN32
-    const unsigned long process = GetCurrentProcessId();
-#else
-    const unsigned long process = static_cast<unsigned long>(getpid());
-#endif
-    const std::string suffix =
-        ".tmp-" + std::to_string(process) + "-" + std::to_string(now % 1000000007) + "-" + std::to_string(counter++);
-    std::string name = ".";
-    name += path.filename().string();
-    return FolderOf(path) / (name + suffix);
+[[noreturn]] void Refuse(const fs::path& path, const std::string& reason, const std::string& state) {
+    throw RunTimeError(ErrorCode::CannotWrite, Named(path) + "を保存できません。" + reason + state);
 }
 
-// A failure of the system, in the words of one who saves a file; the reason as the system gave it.
-struct Failure {
-    std::string reason;
-};
-
-// Whatever fails, what `path` is about, with what is left as it was.
-[[noreturn]] void Refuse(const fs::path& path, const Failure& failure, bool nothingReplaced) {
-    throw RunTimeError(ErrorCode::CannotWrite, Named(path) + "を保存できません。" + failure.reason +
-                                                   (nothingReplaced ? "どのファイルも元のままです。" : ""));
-}
-
-#ifdef _WIN32
-
-Failure FailureOf(DWORD error, const fs::path& path) {
-    switch (error) {
-        case ERROR_DISK_FULL:
-        case ERROR_HANDLE_DISK_FULL:
-            return {"ディスクの空きが足りません。"};
-        case ERROR_WRITE_PROTECT:
-            return {"書き込みが禁止された場所です。"};
-        case ERROR_ACCESS_DENIED:
-            return {"書き込みの権限がないか、ファイルが読み取り専用です。"};
-        case ERROR_SHARING_VIOLATION:
-        case ERROR_LOCK_VIOLATION:
-            return {"ほかのプログラムがファイルを開いています。閉じてからもう一度保存してください。"};
-        case ERROR_PATH_NOT_FOUND:
-            return {"フォルダー「" + FolderOf(path).string() + "」が見つかりません。"};
-        default:
-            return {"システムの答え: " + std::system_category().message(static_cast<int>(error)) + "（エラー番号 " +
-                    std::to_string(error) + "）"};
+// "フォルダー「q」の 1.txt、2.txt" when all are in one folder, else each path whole.
+std::string ListOf(const std::vector<fs::path>& paths) {
+    const bool oneFolder = std::all_of(paths.begin(), paths.end(),
+                                       [&](const fs::path& path) { return FolderOf(path) == FolderOf(paths[0]); });
+    std::string list = oneFolder ? "フォルダー「" + FolderOf(paths[0]).string() + "」の " : "";
+    for (const fs::path& path : paths) {
+        list += (&path == &paths[0] ? "" : "、") + (oneFolder ? path.filename().string() : path.string());
     }
+    return list;
 }
 
-// The temporary files written so far, removed again unless the renames took them.
-class Temporaries {
+// The writer's own files beside the targets, removed again unless a rename took them.
+class FilesBeside {
 public:
-    ~Temporaries() {
-        for (const fs::path& temporary : m_paths) {
-            DeleteFileW(temporary.wstring().c_str());
+    FilesBeside() = default;
+    FilesBeside(const FilesBeside&) = delete;
+    FilesBeside& operator=(const FilesBeside&) = delete;
+    ~FilesBeside() {
+        for (const fs::path& path : m_paths) {
+            writer_steps::RemoveFile(path);
         }
     }
-    void Add(const fs::path& temporary) { m_paths.push_back(temporary); }
-    void Taken(std::size_t count) { m_paths.erase(m_paths.begin(), m_paths.begin() + count); }
+    void Add(const fs::path& path) { m_paths.push_back(path); }
+    void Taken(const fs::path& path) { m_paths.erase(std::find(m_paths.begin(), m_paths.end(), path)); }
 
 private:
     std::vector<fs::path> m_paths;
 };
 
-void WriteTemporary(const FileToWrite& file, const fs::path& temporary, Temporaries& temporaries) {
-    const HANDLE handle =
-        CreateFileW(temporary.wstring().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        Refuse(file.path, FailureOf(GetLastError(), file.path), true);
-    }
-    temporaries.Add(temporary);
-    std::size_t written = 0;
-    DWORD error = ERROR_SUCCESS;
-    while (written < file.bytes.size() && error == ERROR_SUCCESS) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(file.bytes.size() - written, 1 << 20));
-        DWORD done = 0;
-        if (!WriteFile(handle, file.bytes.data() + written, chunk, &done, nullptr)) {
-            error = GetLastError();
-        }
-        written += done;
-    }
-    if (error == ERROR_SUCCESS && !FlushFileBuffers(handle)) {
-        error = GetLastError();
-    }
-    if (!CloseHandle(handle) && error == ERROR_SUCCESS) {
-        error = GetLastError();
-    }
-    if (error != ERROR_SUCCESS) {
-        Refuse(file.path, FailureOf(error, file.path), true);
-    }
-}
-
-void Replace(const fs::path& temporary, const fs::path& path, bool first) {
-    if (!MoveFileExW(temporary.wstring().c_str(), path.wstring().c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        Refuse(path, FailureOf(GetLastError(), path), first);
-    }
-}
-
-// MOVEFILE_WRITE_THROUGH has put each rename on the disk already.
-void SyncFolders(const std::set<fs::path>&) {}
-
-#else
-
-Failure FailureOf(int error, const fs::path& path) {
-    switch (error) {
-        case ENOSPC:
-        case EDQUOT:
-            return {"ディスクの空きが足りません。"};
-        case EROFS:
-            return {"読み取り専用の場所です。"};
-        case EACCES:
-        case EPERM:
-            return {"書き込みの権限がありません。フォルダー「" + FolderOf(path).string() +
-                    "」の権限を確かめてください。"};
-        case ENOENT:
-            return {"フォルダー「" + FolderOf(path).string() + "」が見つかりません。"};
-        case ENOTDIR:
-            return {"途中の名前がフォルダーではなくファイルです。"};
-        default:
-            return {"システムの答え: " + std::generic_category().message(error) + "（エラー番号 " +
-                    std::to_string(error) + "）"};
-    }
-}
-
-class Temporaries {
-public:
-    ~Temporaries() {
-        for (const fs::path& temporary : m_paths) {
-            unlink(temporary.c_str());
-        }
-    }
-    void Add(const fs::path& temporary) { m_paths.push_back(temporary); }
-    void Taken(std::size_t count) { m_paths.erase(m_paths.begin(), m_paths.begin() + count); }
-
-private:
-    std::vector<fs::path> m_paths;
+struct Step {
+    fs::path target;
+    const std::string* bytes = nullptr;
+    bool existed = false;
+    fs::path temporary;
+    std::optional<fs::path> secondName;  // the old file's, while it is kept
 };
 
-void WriteTemporary(const FileToWrite& file, const fs::path& temporary, Temporaries& temporaries) {
-    // 0666 less the umask, as any new file of the user's; a replaced file's own bits below.
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        Refuse(file.path, FailureOf(errno, file.path), true);
-    }
-    temporaries.Add(temporary);
-    int error = 0;
-    struct stat old = {};
-    if (stat(file.path.c_str(), &old) == 0 && fchmod(fd, old.st_mode & 07777) != 0) {
-        error = errno;
-    }
-    for (std::size_t written = 0; error == 0 && written < file.bytes.size();) {
-        const ssize_t done = write(fd, file.bytes.data() + written, file.bytes.size() - written);
-        if (done < 0 && errno != EINTR) {
-            error = errno;
-        } else if (done > 0) {
-            written += static_cast<std::size_t>(done);
-        }
-    }
-    if (error == 0 && fsync(fd) != 0) {
-        error = errno;
-    }
-    // Some file systems report a write that failed only when the file is closed.
-    if (close(fd) != 0 && error == 0) {
-        error = errno;
+void WriteTemporary(Step& step, FileSystemCalls& calls, FilesBeside& beside) {
+    step.temporary = writer_names::ForFile(step.target, Role::Temporary);
+    bool made = false;
+    const int error = writer_steps::WriteNewFile(step.temporary, *step.bytes, step.target, calls, made);
+    if (made) {
+        beside.Add(step.temporary);
     }
     if (error != 0) {
-        Refuse(file.path, FailureOf(error, file.path), true);
+        Refuse(step.target, ReasonOf(error, step.target), NothingChanged);
     }
 }
 
-void Replace(const fs::path& temporary, const fs::path& path, bool first) {
-    if (rename(temporary.c_str(), path.c_str()) != 0) {
-        Refuse(path, FailureOf(errno, path), first);
+std::optional<std::string> ReadWhole(const fs::path& path) {
+    std::ifstream file(path, std::ios::in | std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!file.is_open() || file.bad()) {
+        return std::nullopt;
     }
+    return bytes;
 }
 
-// A rename is on the disk only once its folder is: synced, so that after a power cut the new name stands.
-// A file system that cannot sync a folder has nothing to sync; its refusal changes nothing.
-void SyncFolders(const std::set<fs::path>& folders) {
-    for (const fs::path& folder : folders) {
-        const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0) {
-            fsync(fd);
-            close(fd);
+// A hard link costs nothing and puts back the very file; where the file system has none (FAT on a memory stick),
+// a synced copy with the same permission bits.
+void KeepOld(Step& step, FileSystemCalls& calls, FilesBeside& beside) {
+    const fs::path second = writer_names::ForFile(step.target, Role::SecondName);
+    int error = calls.Link(step.target, second);
+    if (error != 0) {
+        const std::optional<std::string> bytes = ReadWhole(step.target);
+        if (!bytes) {
+            Refuse(step.target, "元のファイルを読めないため、控えを作れません。", NothingChanged);
         }
+        bool made = false;
+        error = writer_steps::WriteNewFile(second, *bytes, step.target, calls, made);
+        if (made) {
+            beside.Add(second);
+        }
+        if (error != 0) {
+            Refuse(step.target, "元のファイルの控えを作れません。" + ReasonOf(error, step.target), NothingChanged);
+        }
+    } else {
+        beside.Add(second);
     }
+    step.secondName = second;
 }
 
-#endif
-
-// Where each file is written: through a symbolic link to the file it names, so the link stays. What stands there
-// must be a file or nothing: a rename over a folder would fail only after the files before it were replaced.
-std::vector<FileToWrite> Targets(const std::vector<FileToWrite>& files) {
-    std::vector<FileToWrite> targets;
-    for (const FileToWrite& file : files) {
-        std::error_code error;
-        fs::path path = file.path;
-        if (fs::is_symlink(path, error)) {
-            const fs::path resolved = fs::weakly_canonical(path, error);
-            if (!error) {
-                path = resolved;
+// After the rename of steps[failed] failed with `error`: each file replaced before it gets its old one back, and
+// each file made before it is removed again.
+[[noreturn]] void PutBack(const std::vector<Step>& steps, std::size_t failed, int error, FileSystemCalls& calls,
+                          FilesBeside& beside) {
+    std::vector<fs::path> fresh;
+    for (std::size_t i = failed; i-- > 0;) {
+        const Step& step = steps[i];
+        if (step.secondName) {
+            if (calls.Rename(*step.secondName, step.target) == 0) {
+                beside.Taken(*step.secondName);
+            } else {
+                fresh.push_back(step.target);
             }
+        } else if (writer_steps::RemoveFile(step.target) != 0) {
+            fresh.push_back(step.target);
         }
-        const fs::file_type type = fs::status(path, error).type();
-        if (type != fs::file_type::not_found && type != fs::file_type::regular && type != fs::file_type::none) {
-            Refuse(file.path, {"その名前で置かれているのはファイルではありません。"}, true);
-        }
-        targets.push_back({path, file.bytes});
     }
-    return targets;
+    const fs::path& path = steps[failed].target;
+    if (fresh.empty()) {
+        Refuse(path, ReasonOf(error, path),
+               (failed > 0 ? "置き換えたファイルは元に戻しました。" : "") + NothingChanged);
+    }
+    std::reverse(fresh.begin(), fresh.end());
+    std::vector<fs::path> old;
+    for (const Step& step : steps) {
+        if (std::find(fresh.begin(), fresh.end(), step.target) == fresh.end()) {
+            old.push_back(step.target);
+        }
+    }
+    Refuse(path, ReasonOf(error, path),
+           "置き換えたファイルを元に戻せませんでした。新しい内容のファイル: " + ListOf(fresh) +
+               "。元のままのファイル: " + ListOf(old) + "。");
+}
+
+// The first file written into each folder, to name the folder by in a message.
+std::map<fs::path, fs::path> FoldersOf(const std::vector<FileToWrite>& files) {
+    std::map<fs::path, fs::path> folders;
+    for (const FileToWrite& file : files) {
+        folders.emplace(FolderOf(file.path), file.path);
+    }
+    return folders;
 }
 
 }  // namespace
 
-void WriteFilesAtomically(const std::vector<FileToWrite>& files) {
-    const std::vector<FileToWrite> targets = Targets(files);
-    Temporaries temporaries;
-    std::vector<fs::path> paths;
-    std::set<fs::path> folders;
-    for (const FileToWrite& file : targets) {
-        paths.push_back(TemporaryPathFor(file.path));
-        WriteTemporary(file, paths.back(), temporaries);
-        folders.insert(FolderOf(file.path));
+void WriteFilesAtomically(const std::vector<FileToWrite>& files, FileSystemCalls& calls) {
+    const std::map<fs::path, fs::path> folders = FoldersOf(files);
+    for (const auto& folder : folders) {
+        RemoveLeftoverTemporaries(folder.first);
     }
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        Replace(paths[i], targets[i].path, i == 0);
-        temporaries.Taken(1);
+    std::vector<Step> steps;
+    for (const FileToWrite& file : files) {
+        const writer_steps::Target target = writer_steps::Inspect(file.path);
+        if (!target.refusal.empty()) {
+            Refuse(file.path, target.refusal, NothingChanged);
+        }
+        steps.push_back({file.path, &file.bytes, target.exists, {}, {}});
     }
-    SyncFolders(folders);
+    FilesBeside beside;
+    for (Step& step : steps) {
+        WriteTemporary(step, calls, beside);
+    }
+    for (Step& step : steps) {
+        if (step.existed) {
+            KeepOld(step, calls, beside);
+        }
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const int error = calls.Rename(steps[i].temporary, steps[i].target);
+        if (error != 0) {
+            PutBack(steps, i, error, calls, beside);
+        }
+        beside.Taken(steps[i].temporary);
+    }
+    // The second names go with `beside`, once the new names stand.
+    for (const auto& [folder, firstFile] : folders) {
+        const int error = calls.SyncFolder(folder);
+        if (error != 0) {
+            throw RunTimeError(ErrorCode::CannotWrite,
+                               "フォルダー「" + folder.string() + "」の変更をディスクに書き込めません。" +
+                                   ReasonOf(error, firstFile) +
+                                   "ファイルはどれも新しい内容に置き換えましたが、電源が切れると元に戻るものがある"
+                                   "かもしれません。もう一度保存してください。");
+        }
+    }
+}
+
+std::vector<fs::path> CreateFolderDurably(const fs::path& given, FileSystemCalls& calls) {
+    const fs::path path = given.has_filename() ? given : given.parent_path();
+    std::vector<fs::path> missing;
+    for (fs::path folder = path; !folder.empty(); folder = folder.parent_path()) {
+        std::error_code error;
+        const fs::file_status status = fs::status(folder, error);
+        if (fs::is_directory(status)) {
+            break;
+        }
+        if (fs::exists(status)) {
+            throw RunTimeError(ErrorCode::CannotWrite, "フォルダー「" + path.string() + "」を作れません。「" +
+                                                           folder.string() + "」はフォルダーではなくファイルです。");
+        }
+        missing.push_back(folder);
+        if (folder == folder.parent_path()) {
+            break;
+        }
+    }
+    std::vector<fs::path> made;
+    for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
+        int error = writer_steps::MakeFolder(*folder);
+        std::error_code ignored;
+        if (error != 0 && fs::is_directory(*folder, ignored)) {
+            continue;  // made by another writer at the same moment
+        }
+        if (error != 0) {
+            throw RunTimeError(ErrorCode::CannotWrite,
+                               "フォルダー「" + folder->string() + "」を作れません。" + ReasonOf(error, *folder));
+        }
+        made.push_back(*folder);
+        error = calls.SyncFolder(FolderOf(*folder));
+        if (error != 0) {
+            throw RunTimeError(ErrorCode::CannotWrite, "フォルダー「" + folder->string() +
+                                                           "」を作りましたが、ディスクに書き込めません。" +
+                                                           ReasonOf(error, *folder) + "もう一度保存してください。");
+        }
+    }
+    return made;
 }
 
 }  // namespace tamvesio

@@ -8,15 +8,24 @@
 #include <gtest/gtest.h>
 
 #include "platform/run_time_error.h"
+#include "support/failing_file_system_calls.h"
+#include "support/file_identity.h"
 #include "support/temp_folder.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#endif
+#ifdef __linux__
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #endif
 
 namespace tamvesio {
@@ -33,9 +42,9 @@ std::set<std::string> NamesIn(const fs::path& folder) {
     return names;
 }
 
-RunTimeError WriteError(const std::vector<FileToWrite>& files) {
+RunTimeError WriteError(const std::vector<FileToWrite>& files, FileSystemCalls& calls = RealFileSystemCalls()) {
     try {
-        WriteFilesAtomically(files);
+        WriteFilesAtomically(files, calls);
     } catch (const RunTimeError& error) {
         return error;
     }
@@ -115,13 +124,24 @@ TEST(WriteFilesAtomically, ReplacedFileKeepsItsPermissionsAndANewOneGetsTheUsual
     EXPECT_EQ(fs::status(folder / "3.txt").permissions(), static_cast<fs::perms>(0644));
 }
 
-TEST(WriteFilesAtomically, WritesThroughASymbolicLinkAndKeepsTheLink) {
+// A set unpacked from an archive may hold a link to a file of the user's elsewhere.
+TEST(WriteFilesAtomically, SymbolicLinkIsRefusedNamingItAndNothingIsWritten) {
     TempFolder folder;
-    WriteBytes(folder / "real.txt", "old");
-    fs::create_symlink("real.txt", folder / "7.txt");
-    WriteFilesAtomically({{folder / "7.txt", "new"}});
-    EXPECT_TRUE(fs::is_symlink(folder / "7.txt"));
-    EXPECT_EQ(ReadBytes(folder / "real.txt"), "new");
+    const fs::path set = folder / "question";
+    fs::create_directory(set);
+    OldSet old(set);
+    WriteBytes(folder / "outside.txt", "outside");
+    fs::create_symlink("../outside.txt", set / "3.txt");
+    const RunTimeError error = WriteError({{set / "1.txt", "new one"}, {set / "3.txt", "new three"}});
+    EXPECT_EQ(error.code(), ErrorCode::CannotWrite);
+    EXPECT_TRUE(Contains(error.what(), "ファイル「" + (set / "3.txt").string() +
+                                           "」を保存できません。その名前で置かれているのは「../outside.txt」への"
+                                           "シンボリックリンクです。"))
+        << error.what();
+    EXPECT_TRUE(Contains(error.what(), "どのファイルも元のままです")) << error.what();
+    EXPECT_EQ(ReadBytes(folder / "outside.txt"), "outside");
+    EXPECT_TRUE(fs::is_symlink(set / "3.txt"));
+    old.ExpectUnchanged({"3.txt"});
 }
 
 // Root writes into any folder whatever its permission bits; this case runs again as nobody.
@@ -211,6 +231,299 @@ TEST_F(SmallFileSystem, ReadOnlyFileSystemChangesNothing) {
     const RunTimeError error = WriteError({{Mounted() / "1.txt", "new one"}});
     EXPECT_EQ(error.code(), ErrorCode::CannotWrite);
     EXPECT_TRUE(Contains(error.what(), "1.txt」を保存できません。読み取り専用の場所です")) << error.what();
+    old.ExpectUnchanged();
+}
+
+#endif
+
+using testing::FailingFileSystemCalls;
+using testing::FileIdentity;
+using Call = FailingFileSystemCalls::Call;
+
+#ifdef _WIN32
+constexpr int Denied = ERROR_ACCESS_DENIED;
+constexpr int InputOutputError = ERROR_IO_DEVICE;
+constexpr int TooManyOpenFiles = ERROR_TOO_MANY_OPEN_FILES;
+constexpr int NoHardLinks = ERROR_NOT_SUPPORTED;
+#else
+constexpr int Denied = EACCES;
+constexpr int InputOutputError = EIO;
+constexpr int TooManyOpenFiles = EMFILE;
+constexpr int NoHardLinks = EPERM;
+#endif
+
+std::string Named(const fs::path& path) { return "ファイル「" + path.string() + "」"; }
+
+// 1.txt and 2.txt replaced and 3.txt made between them, in this order.
+std::vector<FileToWrite> ReplacingAndMaking(const fs::path& folder) {
+    return {{folder / "1.txt", "new one"}, {folder / "3.txt", "new three"}, {folder / "2.txt", "new two"}};
+}
+
+struct FailureBeforeTheEnd {
+    const char* name;
+    Call call;
+    int nth;
+    int error;
+    int failingFile;  // its index in ReplacingAndMaking
+    const char* reason;
+};
+
+class FailureBeforeTheLastRename : public ::testing::TestWithParam<FailureBeforeTheEnd> {};
+
+// Whichever rename fails, the files renamed before it are the very old files again, not copies of them.
+TEST_P(FailureBeforeTheLastRename, LeavesEveryFileAsItWasAndSaysSo) {
+    const FailureBeforeTheEnd& failure = GetParam();
+    TempFolder folder;
+    OldSet old(folder.path());
+    const auto one = FileIdentity(folder / "1.txt");
+    const auto two = FileIdentity(folder / "2.txt");
+    const std::vector<FileToWrite> files = ReplacingAndMaking(folder.path());
+    FailingFileSystemCalls calls(failure.call, failure.nth, failure.error);
+    const RunTimeError error = WriteError(files, calls);
+    EXPECT_EQ(calls.Failed(failure.call), 1);
+    EXPECT_EQ(error.code(), ErrorCode::CannotWrite);
+    EXPECT_TRUE(Contains(error.what(), Named(files[failure.failingFile].path) + "を保存できません。" + failure.reason))
+        << error.what();
+    EXPECT_TRUE(Contains(error.what(), "どのファイルも元のままです。")) << error.what();
+    old.ExpectUnchanged();
+    EXPECT_EQ(FileIdentity(folder / "1.txt"), one);
+    EXPECT_EQ(FileIdentity(folder / "2.txt"), two);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WriteFilesAtomically, FailureBeforeTheLastRename,
+    ::testing::Values(
+        FailureBeforeTheEnd{"FirstRename", Call::Rename, 1, Denied, 0, "書き込みの権限が"},
+        FailureBeforeTheEnd{"RenameAfterAReplacedFile", Call::Rename, 2, Denied, 1, "書き込みの権限が"},
+        FailureBeforeTheEnd{"RenameAfterAMadeFile", Call::Rename, 3, Denied, 2, "書き込みの権限が"},
+        FailureBeforeTheEnd{"SyncOfTheFirstFile", Call::SyncFile, 1, InputOutputError, 0, "ディスクの読み書きに失敗"},
+        FailureBeforeTheEnd{"SyncOfTheLastFile", Call::SyncFile, 3, InputOutputError, 2, "ディスクの読み書きに失敗"}),
+    [](const ::testing::TestParamInfo<FailureBeforeTheEnd>& info) { return std::string(info.param.name); });
+
+TEST(WriteFilesAtomically, FilesThatCannotBePutBackAreNamedAsNewAndTheOthersAsOld) {
+    TempFolder folder;
+    OldSet old(folder.path());
+    // The rename of 2.txt fails, and so does putting back 1.txt; 3.txt, made between them, is removed.
+    FailingFileSystemCalls calls(Call::Rename, 3, Denied, FailingFileSystemCalls::Ever);
+    const RunTimeError error = WriteError(ReplacingAndMaking(folder.path()), calls);
+    const std::string inFolder = "フォルダー「" + folder.path().string() + "」の ";
+    EXPECT_TRUE(Contains(error.what(), Named(folder / "2.txt") + "を保存できません。")) << error.what();
+    EXPECT_TRUE(Contains(error.what(), "置き換えたファイルを元に戻せませんでした。新しい内容のファイル: " + inFolder +
+                                           "1.txt。元のままのファイル: " + inFolder + "3.txt、2.txt。"))
+        << error.what();
+    EXPECT_EQ(ReadBytes(folder / "1.txt"), "new one");
+    EXPECT_EQ(ReadBytes(folder / "2.txt"), "old two");
+    EXPECT_EQ(NamesIn(folder.path()), (std::set<std::string>{"1.txt", "2.txt"}));
+}
+
+// A file system without hard links (FAT on a memory stick): the old files are kept as copies instead.
+TEST(WriteFilesAtomically, WithoutHardLinksOldFilesAreKeptAsCopiesAndPutBackFromThem) {
+    TempFolder folder;
+    OldSet old(folder.path());
+    FailingFileSystemCalls calls(
+        {{Call::Link, 1, NoHardLinks, FailingFileSystemCalls::Ever}, {Call::Rename, 3, Denied}});
+    const RunTimeError error = WriteError(ReplacingAndMaking(folder.path()), calls);
+    EXPECT_EQ(calls.Failed(Call::Link), 2);
+    EXPECT_TRUE(Contains(error.what(), "置き換えたファイルは元に戻しました。どのファイルも元のままです。"))
+        << error.what();
+    old.ExpectUnchanged();
+
+    FailingFileSystemCalls noLinks(Call::Link, 1, NoHardLinks, FailingFileSystemCalls::Ever);
+    WriteFilesAtomically(ReplacingAndMaking(folder.path()), noLinks);
+    EXPECT_EQ(ReadBytes(folder / "1.txt"), "new one");
+    EXPECT_EQ(ReadBytes(folder / "2.txt"), "new two");
+    EXPECT_EQ(NamesIn(folder.path()), (std::set<std::string>{"1.txt", "2.txt", "3.txt"}));
+}
+
+class FailedFolderSync : public ::testing::TestWithParam<std::pair<int, std::string>> {};
+
+// Every rename is done: the files are new, but the system has not confirmed that they stand a power cut.
+TEST_P(FailedFolderSync, IsAFailureThatSaysEveryFileIsNew) {
+    TempFolder folder;
+    OldSet old(folder.path());
+    FailingFileSystemCalls calls(Call::SyncFolder, 1, GetParam().first);
+    const RunTimeError error = WriteError(ReplacingAndMaking(folder.path()), calls);
+    EXPECT_EQ(error.code(), ErrorCode::CannotWrite);
+    EXPECT_TRUE(Contains(error.what(), "フォルダー「" + folder.path().string() +
+                                           "」の変更をディスクに書き込めません。" + GetParam().second))
+        << error.what();
+    EXPECT_TRUE(Contains(error.what(), "ファイルはどれも新しい内容に置き換えましたが")) << error.what();
+    EXPECT_EQ(ReadBytes(folder / "1.txt"), "new one");
+    EXPECT_EQ(ReadBytes(folder / "3.txt"), "new three");
+    EXPECT_EQ(NamesIn(folder.path()), (std::set<std::string>{"1.txt", "2.txt", "3.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(WriteFilesAtomically, FailedFolderSync,
+                         ::testing::Values(std::pair{InputOutputError, std::string("ディスクの読み書きに失敗")},
+                                           std::pair{TooManyOpenFiles, std::string("開いているファイルが多すぎます")}));
+
+// A process that has run and ended.
+unsigned long EndedProcess() {
+#ifdef _WIN32
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    std::wstring command = L"cmd.exe /c exit 0";
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
+                        &process)) {
+        ADD_FAILURE() << "cannot start cmd.exe";
+        return 0;
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return process.dwProcessId;
+#else
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    return static_cast<unsigned long>(child);
+#endif
+}
+
+unsigned long ThisProcess() {
+#ifdef _WIN32
+    return GetCurrentProcessId();
+#else
+    return static_cast<unsigned long>(getpid());
+#endif
+}
+
+TEST(RemoveLeftoverTemporaries, RemovesOnlyTheWritersOwnFilesLeftByAProcessThatEnded) {
+    TempFolder folder;
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(ThisProcess());
+    const std::set<std::string> leftovers{".1.txt.tmp-" + ended + "-12-3", ".1.txt.old-" + ended + "-12-4"};
+    const std::set<std::string> others{
+        ".1.txt.tmp-" + running + "-12-3",  // a write of this process, going on
+        ".1.txt.tmp-" + ended + "-12",      // not quite the pattern
+        ".1.txt.tmp-" + ended + "-12-3x",  "1.txt.tmp-" + ended + "-12-3", ".1.txt.bak-" + ended + "-12-3", "1.txt",
+    };
+    for (const std::string& name : leftovers) {
+        WriteBytes(folder / name, "left");
+    }
+    for (const std::string& name : others) {
+        WriteBytes(folder / name, "other");
+    }
+    fs::create_directory(folder / (".2.txt.tmp-" + ended + "-1-1"));
+
+    std::set<std::string> removed;
+    for (const fs::path& path : RemoveLeftoverTemporaries(folder.path())) {
+        removed.insert(path.filename().string());
+    }
+    EXPECT_EQ(removed, leftovers);
+    std::set<std::string> expected = others;
+    expected.insert(".2.txt.tmp-" + ended + "-1-1");
+    EXPECT_EQ(NamesIn(folder.path()), expected);
+}
+
+TEST(WriteFilesAtomically, RemovesTheLeftoversOfAWriterThatEndedInEachFolderItWrites) {
+    TempFolder folder;
+    OldSet old(folder.path());
+    const std::string ended = std::to_string(EndedProcess());
+    WriteBytes(folder / (".1.txt.tmp-" + ended + "-1-2"), "cut sh");
+    WriteBytes(folder / (".2.txt.old-" + ended + "-1-3"), "old two");
+    WriteFilesAtomically({{folder / "1.txt", "new one"}});
+    EXPECT_EQ(NamesIn(folder.path()), (std::set<std::string>{"1.txt", "2.txt"}));
+}
+
+TEST(CreateFolderDurably, MakesEveryMissingFolderOutermostFirstSyncingEachIntoItsParent) {
+    TempFolder folder;
+    FailingFileSystemCalls calls(Call::SyncFolder, FailingFileSystemCalls::Ever, 0);
+    const fs::path set = folder / "a" / "b" / "question";
+    EXPECT_EQ(CreateFolderDurably(set, calls), (std::vector<fs::path>{folder / "a", folder / "a" / "b", set}));
+    EXPECT_TRUE(fs::is_directory(set));
+    EXPECT_EQ(calls.Seen(Call::SyncFolder), 3);
+    EXPECT_TRUE(CreateFolderDurably(set).empty());
+}
+
+TEST(CreateFolderDurably, NamesAFileInTheWay) {
+    TempFolder folder;
+    WriteBytes(folder / "a", "file");
+    try {
+        CreateFolderDurably(folder / "a" / "question");
+        ADD_FAILURE() << "made a folder under a file";
+    } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.code(), ErrorCode::CannotWrite);
+        EXPECT_TRUE(Contains(error.what(), "「" + (folder / "a").string() + "」はフォルダーではなくファイルです。"))
+            << error.what();
+    }
+}
+
+TEST(CreateFolderDurably, FailedSyncIsAFailure) {
+    TempFolder folder;
+    FailingFileSystemCalls calls(Call::SyncFolder, 1, InputOutputError);
+    try {
+        CreateFolderDurably(folder / "question", calls);
+        ADD_FAILURE() << "a failed sync passed";
+    } catch (const RunTimeError& error) {
+        EXPECT_TRUE(Contains(error.what(), "フォルダー「" + (folder / "question").string() +
+                                               "」を作りましたが、ディスクに書き込めません。ディスクの読み書きに失敗"))
+            << error.what();
+    }
+}
+
+#ifdef _WIN32
+
+// A reader that shares reading and writing but not deleting, as most programs open a file they show.
+TEST(WriteFilesAtomically, FileHeldOpenByAnotherProgramIsRefusedNamingItBeforeAnyIsReplaced) {
+    TempFolder folder;
+    OldSet old(folder.path());
+    const HANDLE reader = CreateFileW((folder / "2.txt").wstring().c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    const RunTimeError error = WriteError(ReplacingAndMaking(folder.path()));
+    CloseHandle(reader);
+    EXPECT_TRUE(Contains(error.what(),
+                         Named(folder / "2.txt") + "を保存できません。ほかのプログラムがファイルを開いています。"))
+        << error.what();
+    EXPECT_TRUE(Contains(error.what(), "どのファイルも元のままです。")) << error.what();
+    old.ExpectUnchanged();
+}
+
+#elif defined(__linux__)
+
+// chattr +i, as root on a file system that keeps the flag.
+class ImmutableFile {
+public:
+    explicit ImmutableFile(const fs::path& path) : m_fd(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        int flags = 0;
+        if (m_fd >= 0 && ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            m_set = ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~ImmutableFile() {
+        int flags = 0;
+        if (m_set && ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (m_fd >= 0) {
+            close(m_fd);
+        }
+    }
+    ImmutableFile(const ImmutableFile&) = delete;
+    ImmutableFile& operator=(const ImmutableFile&) = delete;
+    bool Set() const { return m_set; }
+
+private:
+    int m_fd;
+    bool m_set = false;
+};
+
+TEST(WriteFilesAtomically, ImmutableFileIsRefusedNamingItBeforeAnyIsReplaced) {
+    TempFolder folder;
+    OldSet old(folder.path());
+    const ImmutableFile immutable(folder / "2.txt");
+    if (!immutable.Set()) {
+        GTEST_SKIP() << "cannot mark a file immutable here (needs root and a file system that keeps the flag)";
+    }
+    const RunTimeError error = WriteError(ReplacingAndMaking(folder.path()));
+    EXPECT_TRUE(Contains(error.what(), Named(folder / "2.txt") + "を保存できません。書き換えが禁止されたファイルです"))
+        << error.what();
     old.ExpectUnchanged();
 }
 

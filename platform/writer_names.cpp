@@ -1,0 +1,56 @@
+#include "platform/writer_names.h"
+
+#include <atomic>
+#include <chrono>
+#include <regex>
+#include <system_error>
+#include <vector>
+
+#include "platform/file_writer.h"
+#include "platform/writer_steps.h"
+
+namespace tamvesio {
+
+namespace fs = std::filesystem;
+
+namespace writer_names {
+
+// ".1.txt.tmp-PROCESS-CLOCK-COUNT" and ".1.txt.old-PROCESS-CLOCK-COUNT".
+fs::path ForFile(const fs::path& path, Role role) {
+    static std::atomic<unsigned> counter{0};
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    const std::string suffix = (role == Role::Temporary ? ".tmp-" : ".old-") +
+                               std::to_string(writer_steps::CurrentProcess()) + "-" + std::to_string(now % 1000000007) +
+                               "-" + std::to_string(counter++);
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    return folder / ("." + path.filename().string() + suffix);
+}
+
+std::optional<unsigned long> ProcessOf(const std::string& name) {
+    static const std::regex pattern(R"(\..+\.(tmp|old)-([0-9]{1,10})-[0-9]{1,10}-[0-9]{1,10})");
+    std::smatch match;
+    if (!std::regex_match(name, match, pattern)) {
+        return std::nullopt;
+    }
+    return std::stoul(match[2].str());
+}
+
+}  // namespace writer_names
+
+bool IsWriterTemporaryName(const std::string& name) { return writer_names::ProcessOf(name).has_value(); }
+
+std::vector<fs::path> RemoveLeftoverTemporaries(const fs::path& folder) {
+    std::vector<fs::path> removed;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::optional<unsigned long> process = writer_names::ProcessOf(entry->path().filename().string());
+        std::error_code ignored;
+        if (process && !entry->is_symlink(ignored) && entry->is_regular_file(ignored) &&
+            writer_steps::ProcessHasEnded(*process) && writer_steps::RemoveFile(entry->path()) == 0) {
+            removed.push_back(entry->path());
+        }
+    }
+    return removed;
+}
+
+}  // namespace tamvesio
