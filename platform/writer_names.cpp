@@ -1,8 +1,8 @@
 #include "platform/writer_names.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <regex>
 #include <system_error>
 #include <vector>
 
@@ -27,12 +27,29 @@ fs::path ForFile(const fs::path& path, Role role) {
 }
 
 std::optional<unsigned long> ProcessOf(const std::string& name) {
-    static const std::regex pattern(R"(\..+\.(tmp|old)-([0-9]{1,10})-[0-9]{1,10}-[0-9]{1,10})");
-    std::smatch match;
-    if (!std::regex_match(name, match, pattern)) {
+    // The role's mark is the last one: what follows it is digits and dashes only.
+    std::size_t mark = name.rfind(".tmp-");
+    const std::size_t second = name.rfind(".old-");
+    if (second != std::string::npos && (mark == std::string::npos || second > mark)) {
+        mark = second;
+    }
+    if (name.size() < 2 || name[0] != '.' || mark == std::string::npos || mark < 2) {
         return std::nullopt;
     }
-    return std::stoul(match[2].str());
+    std::vector<std::string> numbers{""};
+    for (const char c : name.substr(mark + 5)) {
+        if (c == '-') {
+            numbers.emplace_back();
+        } else if (c >= '0' && c <= '9') {
+            numbers.back() += c;
+        } else {
+            return std::nullopt;
+        }
+    }
+    const bool wellFormed =
+        numbers.size() == 3 &&
+        std::all_of(numbers.begin(), numbers.end(), [](const std::string& n) { return !n.empty() && n.size() <= 10; });
+    return wellFormed ? std::optional<unsigned long>(std::stoul(numbers[0])) : std::nullopt;
 }
 
 }  // namespace writer_names
