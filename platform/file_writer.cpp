@@ -194,7 +194,7 @@ void WriteFilesAtomically(const std::vector<FileToWrite>& files, FileSystemCalls
                                "フォルダー「" + folder.string() + "」の変更をディスクに書き込めません。" +
                                    ReasonOf(error, firstFile) +
                                    "ファイルはどれも新しい内容に置き換えましたが、電源が切れると元に戻るものがある"
-                                   "かもしれません。もう一度保存してください。");
+                                   "かもしれません。");
         }
     }
 }
@@ -233,7 +233,7 @@ std::vector<fs::path> CreateFolderDurably(const fs::path& given, FileSystemCalls
         if (error != 0) {
             throw RunTimeError(ErrorCode::CannotWrite, "フォルダー「" + folder->string() +
                                                            "」を作りましたが、ディスクに書き込めません。" +
-                                                           ReasonOf(error, *folder) + "もう一度保存してください。");
+                                                           ReasonOf(error, *folder));
         }
     }
     return made;

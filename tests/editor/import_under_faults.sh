@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The editor's import (--import FILE.csv FOLDER) under the faults a full disk does not show, made by strace on
 # the real program: a rename that fails part way, renames that fail to the end (so that putting back fails
-# too), a failed sync of a temporary file and of the folder, a kill at a rename followed by the next import,
+# too), a failed sync of a temporary file and of the folder, a folder that cannot be opened to sync it (EMFILE),
+# a kill at a rename followed by the next import,
 # and a question file that is a symbolic link out of the folder. After each one every file must be whole, old
 # or new, as the message says, and the folder must hold nothing else.
 set -euo pipefail
@@ -114,6 +115,14 @@ only_question_files "$folder"
 folder=$(copy folder-sync-fails)
 imports folder-sync-fails 1 'の変更をディスクに書き込めません。ディスクの読み書きに失敗しました（入出力エラー）。ファイルはどれも新しい内容に置き換えましたが' \
     -e inject=fsync:error=EIO:when=$((changed + 1))
+same "$folder" new {1..70}
+only_question_files "$folder"
+
+# Every rename done, then the folder cannot be opened to sync it (its second opening; the first is the
+# search for leftovers): the same.
+folder=$(copy folder-open-fails)
+imports folder-open-fails 1 'の変更をディスクに書き込めません。開いているファイルが多すぎます。' \
+    -P "$folder" -e trace=openat -e inject=openat:error=EMFILE:when=2
 same "$folder" new {1..70}
 only_question_files "$folder"
 
