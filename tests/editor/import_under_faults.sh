@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The editor's import (--import FILE.csv FOLDER) under the faults a full disk does not show, made by strace on
 # the real program: a rename that fails part way, renames that fail to the end (so that putting back fails
-# too), a failed sync of a temporary file and of the folder, a folder that cannot be opened to sync it (EMFILE),
-# a kill at a rename followed by the next import,
-# and a question file that is a symbolic link out of the folder. After each one every file must be whole, old
-# or new, as the message says, and the folder must hold nothing else.
+# too), a failed sync of a temporary file and of the folder, a folder that cannot be opened to sync it
+# (EMFILE), a kill at a rename followed by the next import, and a question file that is a symbolic link out of
+# the folder. After each one every file must be whole, old or new, as the message says, and the folder must
+# hold nothing else.
 set -euo pipefail
 editor=$1
 shipped=$2
