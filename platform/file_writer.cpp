@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "platform/run_time_error.h"
 #include "platform/writer_names.h"
@@ -53,7 +54,9 @@ public:
         }
     }
     void Add(const fs::path& path) { m_paths.push_back(path); }
-    void Taken(const fs::path& path) { m_paths.erase(std::find(m_paths.begin(), m_paths.end(), path)); }
+    void Taken(const fs::path& path) {
+        m_paths.erase(std::remove(m_paths.begin(), m_paths.end(), path), m_paths.end());
+    }
 
 private:
     std::vector<fs::path> m_paths;
@@ -186,16 +189,20 @@ void WriteFilesAtomically(const std::vector<FileToWrite>& files, FileSystemCalls
         }
         beside.Taken(steps[i].temporary);
     }
-    // The second names go with `beside`, once the new names stand.
+    // Every folder is synced, whichever fails; the second names go with `beside` once the new names stand.
+    std::optional<std::pair<fs::path, int>> unsynced;
     for (const auto& [folder, firstFile] : folders) {
         const int error = calls.SyncFolder(folder);
-        if (error != 0) {
-            throw RunTimeError(ErrorCode::CannotWrite,
-                               "フォルダー「" + folder.string() + "」の変更をディスクに書き込めません。" +
-                                   ReasonOf(error, firstFile) +
-                                   "ファイルはどれも新しい内容に置き換えましたが、電源が切れると元に戻るものがある"
-                                   "かもしれません。");
+        if (error != 0 && !unsynced) {
+            unsynced = {firstFile, error};
         }
+    }
+    if (unsynced) {
+        throw RunTimeError(ErrorCode::CannotWrite,
+                           "フォルダー「" + FolderOf(unsynced->first).string() +
+                               "」の変更をディスクに書き込めません。" + ReasonOf(unsynced->second, unsynced->first) +
+                               "ファイルはどれも新しい内容に置き換えましたが、電源が切れると元に戻るものがある"
+                               "かもしれません。");
     }
 }
 
