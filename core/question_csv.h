@@ -11,10 +11,10 @@
 
 namespace tamvesio {
 
-// The largest CSV file the import reads: 1 MiB. No set of 70 comes near it: a field holds at most 1,024 bytes
-// of code page 932, 1,536 in UTF-8, so 70 rows of 6 such fields take under 650,000 bytes, and 860,160 even with
-// every byte counted twice for quotes. A larger file is refused by its size before it is read, which bounds the
-// time and memory of an import whatever file is given.
+// The largest CSV file the import reads: 1 MiB. No set of 70 comes near it: 70 rows of 6 fields of 1,024 bytes
+// (the most a question file's field holds), every byte counted twice for quoting, are 860,160 bytes; a set's
+// own export, its texts grown by half as UTF-8, stays under 660,000. A larger file is refused by its size before
+// it is read, which bounds the time and memory of an import whatever file is given.
 inline constexpr std::size_t MaxCsvBytes = 1 << 20;
 
 // The problems of a CSV that an import keeps, in line order; the rest are only counted. The command line prints
