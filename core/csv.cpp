@@ -2,11 +2,12 @@
 
 #include <csv.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
-#include "platform/cp932.h"
+#include "core/csv_encoding.h"
 #include "platform/run_time_error.h"
-#include "platform/utf8.h"
 
 namespace tamvesio {
 
@@ -30,10 +31,12 @@ int LineBreaks(std::string_view text) {
 // Blanks are part of a field, as in RFC 4180 and as spreadsheets keep them; libcsv would trim them.
 int NoBlanks(unsigned char) { return 0; }
 
-// Collects what libcsv finds, fed one line at a time so that each field and row knows its line.
+// Collects what libcsv finds, fed one line at a time so that each field and row knows its line. Rows are taken
+// away after each line, so that the collector holds at most the row being read and the one just ended.
 class RowCollector {
 public:
-    explicit RowCollector(bool keepEmptyLines) : m_keepEmptyLines(keepEmptyLines) {}
+    RowCollector(bool keepEmptyLines, std::size_t maxFields)
+        : m_keepEmptyLines(keepEmptyLines), m_maxFields(maxFields) {}
 
     // The chunk about to be fed: one line with its line end (or the last line without one), from line `line`.
     void StartChunk(std::string_view chunk, int line) {
@@ -47,13 +50,22 @@ public:
 
     static void OnRowEnd(int terminator, void* self) { static_cast<RowCollector*>(self)->EndRow(terminator); }
 
-    std::vector<CsvRow> TakeRows() { return std::move(m_rows); }
+    // The rows ended since the last call.
+    std::vector<CsvRow> TakeRows() { return std::exchange(m_rows, {}); }
 
     // Where the field being read, if any, began: the line of the last delimiter or of the row's start.
     int OpenFieldLine() const { return m_boundaryLine; }
 
+    // Whether the row being read has passed the bound of its fields (those past it are not kept).
+    bool TooManyFields() const { return m_tooManyFields; }
+
 private:
     void AddField(std::string_view raw) {
+        m_boundaryLine = m_line;
+        if (m_maxFields > 0 && m_current.fields.size() == m_maxFields) {
+            m_tooManyFields = true;
+            return;
+        }
         // A field ends on the line being fed; the line breaks inside it go back to where it began.
         const int start = m_line - LineBreaks(raw);
         if (m_current.fields.empty()) {
@@ -61,7 +73,6 @@ private:
         }
         m_current.fields.push_back(WithLineFeeds(raw));
         m_current.fieldLines.push_back(start);
-        m_boundaryLine = m_line;
     }
 
     void EndRow(int terminator) {
@@ -79,6 +90,8 @@ private:
     }
 
     bool m_keepEmptyLines;
+    std::size_t m_maxFields;
+    bool m_tooManyFields = false;
     std::string_view m_chunk;
     int m_line = 1;
     int m_boundaryLine = 1;
@@ -86,62 +99,62 @@ private:
     std::vector<CsvRow> m_rows;
 };
 
-// The length of the line at the front of `text` with its line end: up to and including an LF, a CRLF or a
-// lone CR.
-std::size_t LineLength(std::string_view text) {
-    const std::size_t end = text.find_first_of("\r\n");
-    if (end == std::string_view::npos) {
-        return text.size();
-    }
-    return end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-}
-
+// Why strict reading stopped, and where.
 struct ParseFailure {
-    int line;
+    enum class Kind { None, QuoteOutOfPlace, QuoteRunsOn, QuoteNeverClosed, TooManyFields };
+    Kind kind = Kind::None;
+    int line = 0;         // the line to point at
+    int reachedLine = 0;  // where reading stopped, when that is another line
 };
 
-// The rows of UTF-8 `text` through libcsv. Strict: a quote out of place is a failure at its line, as is a quote
-// left open at the end.
-std::vector<CsvRow> ParseRows(std::string_view text, char delimiter, bool strict, bool keepEmptyLines,
-                              ParseFailure* failure) {
+// The rows of UTF-8 `text` through libcsv, handed to `take` line by line. Strict: a quote out of place, a quote
+// left open at the end and a row of more than MaxCsvFields fields stop the reading, and `failure` says why.
+void ParseRows(std::string_view text, char delimiter, bool strict, bool keepEmptyLines,
+               const std::function<void(CsvRow&&)>& take, ParseFailure* failure) {
     csv_parser parser;
     const unsigned char options = CSV_REPALL_NL | (strict ? CSV_STRICT | CSV_STRICT_FINI : 0);
     if (csv_init(&parser, options) != 0) {
         throw std::bad_alloc();
     }
+    // libcsv's memory is freed however this ends, a throw from `take` included.
+    const std::unique_ptr<csv_parser, void (*)(csv_parser*)> freed(&parser, csv_free);
     csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
     csv_set_space_func(&parser, NoBlanks);
-    RowCollector collector(keepEmptyLines);
+    RowCollector collector(keepEmptyLines, strict ? MaxCsvFields : 0);
+    const auto handOn = [&] {
+        for (CsvRow& row : collector.TakeRows()) {
+            take(std::move(row));
+        }
+    };
     int line = 1;
-    bool failed = false;
-    while (!text.empty() && !failed) {
+    for (; !text.empty(); ++line) {
         const std::string_view chunk = text.substr(0, LineLength(text));
         collector.StartChunk(chunk, line);
         if (csv_parse(&parser, chunk.data(), chunk.size(), RowCollector::OnField, RowCollector::OnRowEnd, &collector) !=
             chunk.size()) {
-            failed = true;
             if (csv_error(&parser) != CSV_EPARSE) {
-                csv_free(&parser);
                 throw std::bad_alloc();
             }
-            failure->line = line;
-            break;
+            // A quoted field that began on an earlier line ran on from a quote left open there, until another
+            // quote happened to close it.
+            const int opened = collector.OpenFieldLine();
+            *failure = opened < line ? ParseFailure{ParseFailure::Kind::QuoteRunsOn, opened, line}
+                                     : ParseFailure{ParseFailure::Kind::QuoteOutOfPlace, line, line};
+            return;
         }
+        if (collector.TooManyFields()) {
+            *failure = {ParseFailure::Kind::TooManyFields, line, line};
+            return;
+        }
+        handOn();
         text.remove_prefix(chunk.size());
-        ++line;
     }
-    if (!failed) {
-        collector.StartChunk({}, line - 1);
-        if (csv_fini(&parser, RowCollector::OnField, RowCollector::OnRowEnd, &collector) != 0) {
-            failed = true;
-            failure->line = collector.OpenFieldLine();
-        }
+    collector.StartChunk({}, line - 1);
+    if (csv_fini(&parser, RowCollector::OnField, RowCollector::OnRowEnd, &collector) != 0) {
+        *failure = {ParseFailure::Kind::QuoteNeverClosed, collector.OpenFieldLine(), line - 1};
+        return;
     }
-    csv_free(&parser);
-    if (failed) {
-        return {};
-    }
-    return collector.TakeRows();
+    handOn();
 }
 
 // The delimiter of a file: the tab when the first line (quoted parts aside) holds more tabs than commas.
@@ -162,35 +175,14 @@ char GuessDelimiter(std::string_view text) {
     return tabs > commas ? '\t' : ',';
 }
 
-// The file as UTF-8 text: as it is when it is UTF-8 (its byte order mark taken off), else from code page 932.
-std::string Utf8TextOf(std::string_view bytes, const std::string& shownName) {
-    const bool utf16 =
-        bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") || bytes.find('\0') != std::string_view::npos;
-    if (utf16) {
-        throw RunTimeError(ErrorCode::BadFileFormat,
-                           Named(shownName) +
-                               "は UTF-16（Unicode テキスト）のようです。表計算ソフトで「CSV UTF-8」か「CSV」の形式で"
-                               "保存し直してください。");
-    }
-    if (bytes.starts_with(ByteOrderMark)) {
-        bytes.remove_prefix(ByteOrderMark.size());
-    }
-    if (IsValidUtf8(bytes)) {
-        return std::string(bytes);
-    }
-    std::string text = DecodeCp932(bytes);
-    const std::size_t bad = text.find("\xEF\xBF\xBD");
-    if (bad != std::string::npos) {
-        const int line = LineBreaks(std::string_view(text).substr(0, bad)) + 1;
-        throw RunTimeError(ErrorCode::BadFileFormat,
-                           Named(shownName) + "の " + std::to_string(line) +
-                               " 行目に、UTF-8 としてもシフト JIS（CP932）としても読めないバイトがあります。",
-                           line);
-    }
-    return text;
+bool IsPlainNumber(const std::string& field) {
+    return !field.empty() && field.find_first_not_of("0123456789") == std::string::npos;
 }
 
-bool NeedsQuotes(const std::string& field, char delimiter) {
+bool NeedsQuotes(const std::string& field, char delimiter, CsvQuotes quotes) {
+    if (quotes == CsvQuotes::AllText) {
+        return !IsPlainNumber(field);
+    }
     // In a CSV also a tab, so that a file of one column is not taken for tab-separated; and blanks at either
     // end, which some readers trim from a bare field.
     const std::string_view special = delimiter == ',' ? std::string_view(",\"\r\n\t") : std::string_view("\t\"\r\n");
@@ -224,22 +216,45 @@ std::string WithLineFeeds(std::string_view text) {
     return out;
 }
 
-std::vector<CsvRow> ReadCsv(std::string_view bytes, const std::string& shownName) {
-    const std::string text = Utf8TextOf(bytes, shownName);
-    ParseFailure failure{0};
-    std::vector<CsvRow> rows = ParseRows(text, GuessDelimiter(text), true, false, &failure);
-    if (failure.line > 0) {
-        throw RunTimeError(ErrorCode::BadFileFormat,
-                           Named(shownName) + "の " + std::to_string(failure.line) +
-                               " 行目で、引用符「\"」の使い方が CSV の決まりに合いません。引用符で囲んだ項目は"
-                               "引用符のすぐ後が区切りか行の終わりで、項目の中の引用符は「\"\"」と二つ重ねます。"
-                               "閉じ忘れた引用符がないかも確かめてください。",
-                           failure.line);
+void ForEachCsvRow(std::string_view bytes, const std::string& shownName, const std::function<void(CsvRow&&)>& take) {
+    const std::string text = CsvTextOf(bytes, shownName);
+    ParseFailure failure;
+    ParseRows(text, GuessDelimiter(text), true, false, take, &failure);
+    const std::string at = Named(shownName) + "の " + std::to_string(failure.line) + " 行目";
+    const std::string rule =
+        "引用符で囲んだ項目は閉じる引用符のすぐ後が区切りか行の終わりで、項目の中の引用符は"
+        "「\"\"」と二つ重ねます。";
+    switch (failure.kind) {
+        case ParseFailure::Kind::None:
+            return;
+        case ParseFailure::Kind::QuoteOutOfPlace:
+            throw RunTimeError(ErrorCode::BadFileFormat,
+                               at + "で、引用符「\"」の使い方が CSV の決まりに合いません。" + rule, failure.line);
+        case ParseFailure::Kind::QuoteRunsOn:
+            throw RunTimeError(ErrorCode::BadFileFormat,
+                               at + "で開いた引用符「\"」が閉じないまま " + std::to_string(failure.reachedLine) +
+                                   " 行目まで続いています。この行に閉じ忘れた引用符がないか確かめてください。" + rule,
+                               failure.line);
+        case ParseFailure::Kind::QuoteNeverClosed:
+            throw RunTimeError(ErrorCode::BadFileFormat,
+                               at + "で開いた引用符「\"」が、ファイルの終わりまで閉じていません。閉じ忘れた引用符が"
+                                    "ないか確かめてください。",
+                               failure.line);
+        case ParseFailure::Kind::TooManyFields:
+            throw RunTimeError(ErrorCode::BadFileFormat,
+                               at + "の項目が " + std::to_string(MaxCsvFields) +
+                                   " 個を超えています。表計算ソフトの列の数より多く、表の CSV ではありません。",
+                               failure.line);
     }
+}
+
+std::vector<CsvRow> ReadCsv(std::string_view bytes, const std::string& shownName) {
+    std::vector<CsvRow> rows;
+    ForEachCsvRow(bytes, shownName, [&](CsvRow&& row) { rows.push_back(std::move(row)); });
     return rows;
 }
 
-std::string WriteCsv(const std::vector<std::vector<std::string>>& rows, char delimiter) {
+std::string WriteCsv(const std::vector<std::vector<std::string>>& rows, char delimiter, CsvQuotes quotes) {
     std::string out;
     for (const std::vector<std::string>& row : rows) {
         for (std::size_t i = 0; i < row.size(); ++i) {
@@ -250,7 +265,7 @@ std::string WriteCsv(const std::vector<std::vector<std::string>>& rows, char del
             // start would be read as the byte order mark.
             const bool lone = delimiter == ',' && row.size() == 1 && row[0].empty();
             const bool markFirst = out.empty() && row[i].starts_with(ByteOrderMark);
-            out += lone || markFirst || NeedsQuotes(row[i], delimiter) ? QuotedField(row[i]) : row[i];
+            out += lone || markFirst || NeedsQuotes(row[i], delimiter, quotes) ? QuotedField(row[i]) : row[i];
         }
         out += "\r\n";
     }
@@ -258,11 +273,10 @@ std::string WriteCsv(const std::vector<std::vector<std::string>>& rows, char del
 }
 
 std::vector<std::vector<std::string>> ReadTabSeparated(std::string_view text) {
-    ParseFailure failure{0};
+    ParseFailure failure;
     std::vector<std::vector<std::string>> cells;
-    for (CsvRow& row : ParseRows(text, '\t', false, true, &failure)) {
-        cells.push_back(std::move(row.fields));
-    }
+    ParseRows(
+        text, '\t', false, true, [&](CsvRow&& row) { cells.push_back(std::move(row.fields)); }, &failure);
     return cells;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,18 +15,34 @@ struct CsvRow {
     std::vector<int> fieldLines;      // the line where each field begins
 };
 
-// The rows of a CSV file as spreadsheets save it (RFC 4180): UTF-8 with or without a byte order mark, or code page
-// 932 (Japanese Excel's plain CSV), told apart by whether the bytes are valid UTF-8; comma- or tab-separated, told
-// by the first line; fields quoted or not, quoted ones holding delimiters, doubled quotes and line breaks; rows
-// ended by CRLF, LF or CR. Blanks are part of a field. Empty lines are skipped.
-// THROWS RunTimeError naming `shownName` and the line: a quote in the wrong place, a quote left open, bytes
-// that are neither UTF-8 nor code page 932, a UTF-16 file.
+// More fields than a row of any spreadsheet has (16,384 columns): such a row is no sheet's, and reading it on
+// would only fill memory.
+inline constexpr std::size_t MaxCsvFields = 16384;
+
+// The rows of a CSV file as spreadsheets save it (RFC 4180), each handed to `take` as soon as it is read, so
+// that only one row is held at a time: the text as CsvTextOf gives it (UTF-8, or code page 932); comma- or
+// tab-separated, told by the first line; fields quoted or not, quoted ones holding delimiters, doubled quotes
+// and line breaks; rows ended by CRLF, LF or CR. Blanks are part of a field. Empty lines are skipped.
+// THROWS RunTimeError(BadFileFormat) naming `shownName` and the line, after the rows before it were taken: what
+// CsvTextOf refuses; a quote in the wrong place; a quote left open, at the line where it opened; a row of more
+// than MaxCsvFields fields.
+void ForEachCsvRow(std::string_view bytes, const std::string& shownName, const std::function<void(CsvRow&&)>& take);
+
+// ForEachCsvRow's rows, all of them.
 std::vector<CsvRow> ReadCsv(std::string_view bytes, const std::string& shownName);
 
+// How WriteCsv quotes a field.
+enum class CsvQuotes {
+    WhereNeeded,  // where the delimiter, a quote or a line break needs it, or a blank at either end
+    AllText,      // every field but a number in plain digits, as spreadsheets save text cells, so that no
+                  // delimiter a reader guesses (comma, semicolon, tab) can split one
+};
+
 // The rows as RFC 4180 text with `delimiter` (',' or '\t'): each row ended by CRLF, a field quoted (its quotes
-// doubled) when it holds the delimiter, a quote or a line break, or starts or ends with a blank; the bytes of a
-// field otherwise as they are. No byte order mark: a caller that wants one puts it in front.
-std::string WriteCsv(const std::vector<std::vector<std::string>>& rows, char delimiter);
+// doubled) as `quotes` says; the bytes of a field otherwise as they are. No byte order mark: a caller that wants
+// one puts it in front.
+std::string WriteCsv(const std::vector<std::vector<std::string>>& rows, char delimiter,
+                     CsvQuotes quotes = CsvQuotes::WhereNeeded);
 
 // `text` with each line break (CRLF, a lone CR) as LF: how a spreadsheet's cell holds one, and how Excel writes
 // it inside the quotes of a CSV.

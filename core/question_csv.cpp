@@ -1,5 +1,6 @@
 #include "core/question_csv.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -12,7 +13,10 @@ namespace tamvesio {
 
 namespace {
 
-constexpr std::array<const char*, 6> Header{"番号", "問題文", "前の英文", "後の英文", "答え", "表示する正解"};
+constexpr std::array<std::string_view, 6> Header{"番号", "問題文", "前の英文", "後の英文", "答え", "表示する正解"};
+// The same headings in English, as a spreadsheet made for the English editor may have them.
+constexpr std::array<std::string_view, 6> EnglishHeader{"No.",           "Prompt", "Before the box",
+                                                        "After the box", "Answer", "Shown answer"};
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // What makes a spreadsheet take a cell for a formula: = + - @ in front, or a tab or a CR (OWASP's list).
@@ -43,7 +47,35 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool IsHeader(const CsvRow& row) { return !row.fields.empty() && Trimmed(row.fields[0]) == Header[0]; }
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// Whether `cell` is the heading of column `column` (from 0), in Japanese or in English ("No" without its dot
+// too, as some write it).
+bool IsHeading(std::string_view cell, std::size_t column) {
+    cell = Trimmed(cell);
+    return cell == Header[column] || SameIgnoringCase(cell, EnglishHeader[column]) ||
+           (column == 0 && SameIgnoringCase(cell, "No"));
+}
+
+std::string HeadingsOf(const std::array<std::string_view, 6>& headings) {
+    std::string joined;
+    for (const std::string_view heading : headings) {
+        joined += (joined.empty() ? "" : ",") + std::string(heading);
+    }
+    return joined;
+}
+
+// A first row of headings that are not ours: none of the six cells empty, and no digit where the number goes.
+bool LooksLikeHeadings(const CsvRow& row) {
+    if (row.fields.size() < Header.size() || row.fields[0].find_first_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    return std::none_of(row.fields.begin(), row.fields.begin() + Header.size(),
+                        [](const std::string& cell) { return Trimmed(cell).empty(); });
+}
 
 bool IsEmpty(const CsvRow& row) {
     for (const std::string& field : row.fields) {
@@ -54,77 +86,90 @@ bool IsEmpty(const CsvRow& row) {
     return true;
 }
 
-// The question number of a row: a whole number 1..70 written in plain digits, blanks around it allowed.
+// The question number of a row: a whole number 1..70 in plain decimal digits, with any leading zeros.
 std::optional<int> NumberOf(std::string_view text) {
-    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string_view::npos) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    text.remove_prefix(std::min(text.find_first_not_of('0'), text.size()));
+    if (text.empty() || text.size() > 2) {
         return std::nullopt;
     }
     const int number = std::stoi(std::string(text));
-    if (number < 1 || number > QuestionFileCount) {
+    if (number > QuestionFileCount) {
         return std::nullopt;
     }
     return number;
 }
 
-}  // namespace
+// Reads the rows of one CSV into a CsvImport, one at a time.
+class RowImporter {
+public:
+    RowImporter(CsvImport* result, const std::string& shownName) : m_result(result), m_shownName(shownName) {}
 
-std::string ExportQuestionsCsv(const QuestionSet& set) {
-    std::vector<std::vector<std::string>> rows;
-    rows.emplace_back(Header.begin(), Header.end());
-    for (int number = 1; number <= QuestionFileCount; ++number) {
-        const std::optional<QuestionRecord>& record = set[number - 1].record;
-        if (!record) {
-            continue;
+    void Take(const CsvRow& row) {
+        const bool first = m_rows++ == 0;
+        if (first && IsHeading(row.fields[0], 0)) {
+            CheckHeadings(row);
+            return;
         }
-        std::vector<std::string> row{std::to_string(number)};
-        for (const std::string* text :
-             {&record->Prompt, &record->LeadIn, &record->FollowOn, &record->Answer, &record->ShownAnswer}) {
-            row.push_back(SafeForm(WithLineFeeds(*text)));
+        if (IsEmpty(row)) {
+            return;
         }
-        rows.push_back(std::move(row));
+        if (first && LooksLikeHeadings(row)) {
+            Report(row.line, 0,
+                   "見出しの行のようですが、見出しが違います。見出しの行は「" + HeadingsOf(Header) + "」か、英語の「" +
+                       HeadingsOf(EnglishHeader) + "」にしてください（見出しの行はなくても読めます）。");
+            return;
+        }
+        TakeQuestion(row);
     }
-    return std::string(ByteOrderMark) + WriteCsv(rows, ',');
-}
 
-CsvImport ImportQuestionsCsv(std::string_view bytes, const std::string& shownName) {
-    CsvImport result;
-    std::vector<CsvRow> rows;
-    try {
-        rows = ReadCsv(bytes, shownName);
-    } catch (const RunTimeError& error) {
-        result.problems.push_back({shownName, error.line(), WholeFile, Severity::Error, error.what()});
-        return result;
-    }
-    std::map<int, int> rowLines;  // number → the line of the row that gave it
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const CsvRow& row = rows[i];
-        const auto problem = [&](int field, const std::string& message) {
-            result.problems.push_back({shownName, row.line, field, Severity::Error, message});
-        };
-        if ((i == 0 && IsHeader(row)) || IsEmpty(row)) {
-            continue;
+    // Reports a problem at `line`, or only counts it past MaxCsvProblems.
+    void Report(int line, int field, const std::string& message) {
+        if (m_result->problems.size() < MaxCsvProblems) {
+            m_result->problems.push_back({m_shownName, line, field, Severity::Error, message});
+        } else {
+            ++m_result->problemsLeftOut;
         }
+    }
+
+private:
+    // A heading in another column would put each text of a question into the wrong field.
+    void CheckHeadings(const CsvRow& row) {
+        for (std::size_t column = 1; column < std::min(row.fields.size(), Header.size()); ++column) {
+            if (!Trimmed(row.fields[column]).empty() && !IsHeading(row.fields[column], column)) {
+                Report(row.line, static_cast<int>(column),
+                       "見出しの " + std::to_string(column + 1) + " 列目が「" + ShownText(row.fields[column]) +
+                           "」です。ここは「" + std::string(Header[column]) + "」（英語なら「" +
+                           std::string(EnglishHeader[column]) + "」）の列で、列の順は「" + HeadingsOf(Header) +
+                           "」です。");
+            }
+        }
+    }
+
+    void TakeQuestion(const CsvRow& row) {
+        const auto problem = [&](int field, const std::string& message) { Report(row.line, field, message); };
         const std::string numberText = FromSafeForm(row.fields[0]);
         const std::optional<int> number = NumberOf(Trimmed(numberText));
         if (Trimmed(numberText).empty()) {
             problem(0, "番号がありません。1 列目に問題の番号（1 から 70）を入れてください。");
-            continue;
+            return;
         }
         if (!number) {
             problem(0, "番号「" + ShownText(numberText) + "」が 1 から 70 の整数ではありません。");
-            continue;
+            return;
         }
-        if (const auto earlier = rowLines.find(*number); earlier != rowLines.end()) {
+        if (const auto earlier = m_rowLines.find(*number); earlier != m_rowLines.end()) {
             problem(0, "番号 " + std::to_string(*number) + " の行が二つあります（もう一つは " +
                            std::to_string(earlier->second) + " 行目）。");
-            continue;
+            return;
         }
-        rowLines[*number] = row.line;
+        m_rowLines[*number] = row.line;
         if (row.fields.size() < Header.size()) {
-            problem(WholeFile, "項目が " + std::to_string(row.fields.size()) +
-                                   " 個しかありません。番号,問題文,前の英文,後の英文,答え,表示する正解 の 6 列が"
-                                   "要ります。");
-            continue;
+            problem(WholeFile, "項目が " + std::to_string(row.fields.size()) + " 個しかありません。" +
+                                   HeadingsOf(Header) + " の 6 列が要ります。");
+            return;
         }
         for (std::size_t extra = Header.size(); extra < row.fields.size(); ++extra) {
             if (!Trimmed(row.fields[extra]).empty()) {
@@ -144,8 +189,46 @@ CsvImport ImportQuestionsCsv(std::string_view bytes, const std::string& shownNam
             *texts[k] = FromSafeForm(row.fields[k + 1]);
             lines[k + 1] = row.fieldLines[k + 1];
         }
-        result.questions[*number] = std::move(record);
-        result.lines[*number] = lines;
+        m_result->questions[*number] = std::move(record);
+        m_result->lines[*number] = lines;
+    }
+
+    CsvImport* m_result;
+    const std::string& m_shownName;
+    std::size_t m_rows = 0;
+    std::map<int, int> m_rowLines;  // number → the line of the row that gave it
+};
+
+}  // namespace
+
+std::string ExportQuestionsCsv(const QuestionSet& set) {
+    std::vector<std::vector<std::string>> rows;
+    rows.emplace_back(Header.begin(), Header.end());
+    for (int number = 1; number <= QuestionFileCount; ++number) {
+        const std::optional<QuestionRecord>& record = set[number - 1].record;
+        if (!record) {
+            continue;
+        }
+        std::vector<std::string> row{std::to_string(number)};
+        for (const std::string* text :
+             {&record->Prompt, &record->LeadIn, &record->FollowOn, &record->Answer, &record->ShownAnswer}) {
+            row.push_back(SafeForm(WithLineFeeds(*text)));
+        }
+        rows.push_back(std::move(row));
+    }
+    return std::string(ByteOrderMark) + WriteCsv(rows, ',', CsvQuotes::AllText);
+}
+
+CsvImport ImportQuestionsCsv(std::string_view bytes, const std::string& shownName) {
+    CsvImport result;
+    RowImporter importer(&result, shownName);
+    try {
+        ForEachCsvRow(bytes, shownName, [&](CsvRow&& row) { importer.Take(row); });
+    } catch (const RunTimeError& error) {
+        // Rows read before the fault are no import: the file as a whole is not what it seemed.
+        result.questions.clear();
+        result.lines.clear();
+        result.problems.push_back({shownName, error.line(), WholeFile, Severity::Error, error.what()});
     }
     return result;
 }

@@ -2,7 +2,6 @@
 // never make a Qt application, so they need no display.
 #include "editor/command_line.h"
 
-#include <iterator>
 #include <sstream>
 
 #include "core/question_csv.h"
@@ -79,15 +78,6 @@ void Print(std::ostream& out, const Problems& problems) {
     }
 }
 
-std::string ReadWholeFile(const fs::path& path) {
-    std::ifstream file = OpenForInput(path);
-    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad()) {
-        throw RunTimeError(ErrorCode::CannotRead, "ファイル「" + path.generic_string() + "」を読めません。");
-    }
-    return bytes;
-}
-
 }  // namespace
 
 std::optional<int> RunWithoutWindow(const EditorCommand& command) {
@@ -152,7 +142,7 @@ int RunExport(const fs::path& folder, const fs::path& csv, std::ostream& problem
 int RunImport(const fs::path& csv, const fs::path& folder, std::ostream& problems, std::ostream& errors) {
     try {
         const std::string shownName = csv.generic_string();
-        const CsvImport import = ImportQuestionsCsv(ReadWholeFile(csv), shownName);
+        const CsvImport import = ImportQuestionsCsv(ReadWholeFile(csv, MaxCsvBytes), shownName);
         const Problems stopping = ImportErrors(import, shownName);
         if (!stopping.empty()) {
             Print(problems, stopping);

@@ -14,7 +14,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <iterator>
 
 #include "core/question_csv.h"
 #include "editor/find_bar.h"
@@ -387,9 +386,7 @@ bool EditorWindow::ImportFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     CsvImport import;
     try {
-        std::ifstream file = OpenForInput(PathOf(path));
-        const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        import = ImportQuestionsCsv(bytes, name.toStdString());
+        import = ImportQuestionsCsv(ReadWholeFile(PathOf(path), MaxCsvBytes), name.toStdString());
     } catch (const std::exception& error) {
         Prompts::TellFailure(this, tr("「%1」を読み込めませんでした").arg(name), error);
         return false;

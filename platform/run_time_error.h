@@ -15,6 +15,7 @@ enum class ErrorCode {
     BadFileFormat,      // bytes no text file of ours holds (NUL bytes: a UTF-16 file)
     Overflow,           // a number outside the range of its type
     FieldTooLong,       // a field runs on past the reader's limit
+    FileTooLarge,       // a whole file is larger than the reader's bound for it
     CannotEncode,       // a text that the file to be written cannot hold (a character code page 932 lacks)
     CannotWrite,        // a file cannot be written (a full disk, a read-only or missing folder, permissions)
 };

@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -31,6 +32,9 @@ std::string Reason(const std::error_code& error) {
     if (condition == std::errc::too_many_files_open || condition == std::errc::too_many_files_open_in_system) {
         return "開いているファイルが多すぎます。";
     }
+    if (condition == std::errc::io_error) {
+        return "ディスクや接続先から読み出せませんでした（入出力エラー）。媒体と接続を確かめてください。";
+    }
     return "システムの答え: " + error.message() + "（エラー番号 " + std::to_string(error.value()) + "）";
 }
 
@@ -51,10 +55,26 @@ std::string KindOf(fs::file_type type) {
     }
 }
 
+std::string Named(const fs::path& path) { return "ファイル「" + path.string() + "」"; }
+
+// A size as a reader counts it, with thousands marked: "1,048,576".
+std::string Grouped(std::uintmax_t bytes) {
+    std::string digits = std::to_string(bytes);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) {
+        digits.insert(at - 3, ",");
+    }
+    return digits;
+}
+
+RunTimeError TooLarge(const fs::path& path, const std::string& size, std::size_t limit) {
+    return RunTimeError(ErrorCode::FileTooLarge, Named(path) + "は " + size + "、大きすぎます。読み込めるのは " +
+                                                     Grouped(limit) + " バイトまでです。");
+}
+
 }  // namespace
 
 std::ifstream OpenForInput(const fs::path& path) {
-    const std::string named = "ファイル「" + path.string() + "」";
+    const std::string named = Named(path);
 
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
@@ -86,6 +106,36 @@ std::ifstream OpenForInput(const fs::path& path) {
                            named + "を開けません。" + Reason(std::error_code(cause, std::generic_category())));
     }
     return file;
+}
+
+std::string ReadWholeFile(const fs::path& path, std::size_t limit) {
+    std::ifstream file = OpenForInput(path);
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (!error && size > limit) {
+        throw TooLarge(path, Grouped(size) + " バイトあり", limit);
+    }
+    std::string bytes;
+    char buffer[64 * 1024];
+    while (bytes.size() <= limit) {
+        errno = 0;
+        // read() turns the stream buffer's own exception for a failed read into badbit, and errno keeps the
+        // system's reason.
+        file.read(buffer, static_cast<std::streamsize>(sizeof buffer));
+        if (file.bad()) {
+            const int cause = errno != 0 ? errno : EIO;
+            throw RunTimeError(ErrorCode::CannotRead, Named(path) + "を読み取る途中で失敗しました。" +
+                                                          Reason(std::error_code(cause, std::generic_category())));
+        }
+        bytes.append(buffer, static_cast<std::size_t>(file.gcount()));
+        if (file.eof()) {
+            break;
+        }
+    }
+    if (bytes.size() > limit) {
+        throw TooLarge(path, Grouped(limit) + " バイトを超えていて", limit);
+    }
+    return bytes;
 }
 
 }  // namespace tamvesio

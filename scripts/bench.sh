@@ -319,3 +319,8 @@ echo
 echo "Hostile question sets (goals: question or report within 3 s, peak memory under 150 MiB, no crash, the" \
     "verdict up for the whole pause of about 2 s)"
 "${pin[@]}" bash bench/hostile_question_files.sh "$program" 2>/dev/null || echo "the hostile sets could not be run"
+
+echo
+echo "Hostile CSV files for tamvesio-editor --import (goals: peak memory under 64 MiB for any file, at most 101" \
+    "lines printed, no crash)"
+"${pin[@]}" bash bench/hostile_csv_files.sh "$editor" 2>/dev/null || echo "the hostile CSV files could not be run"

@@ -13,7 +13,7 @@ test_packages=("${package_packages[@]}" lintian googletest libgtest-dev clang cl
                imagemagick strace desktop-file-utils appstream dpkg-dev file libxcb1-dev
                dbus dbus-daemon at-spi2-core python3-pyatspi fonts-noto-cjk ibus ibus-mozc mozc-server mozc-data
                weston xwayland qt6-wayland)
-bench_packages=(libbenchmark-dev libxcb1-dev xvfb xauth xdotool strace)
+bench_packages=(libbenchmark-dev libxcb1-dev xvfb xauth xdotool strace time)
 # Cross-building for Windows (Qt's host tools included: the Qt build reads the host's Qt6HostInfo from
 # qt6-base-dev, and the editor's translations are compiled with the host's lrelease) and running the result
 # under Wine.

@@ -92,24 +92,55 @@ TEST_P(ReadCsvRefusal, NamesTheFileAndTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ReadCsvRefusal,
-    ::testing::Values(RefusalCase{"QuoteInsideABareField", "a,b\r\n1,5\"\r\n", 2,
-                                  "ファイル「q.csv」の 2 行目で、引用符「\"」の使い方"},
-                      RefusalCase{"TextAfterTheClosingQuote", "a\r\n\"b\"c\r\n", 2, "2 行目で、引用符"},
-                      RefusalCase{"QuoteLeftOpen", "a\r\nb,\"c\r\nd\r\n", 2, "2 行目で、引用符"},
-                      RefusalCase{
-                          "NeitherUtf8NorCodePage932", "a\r\n\xFF\xFF\r\n", 2,
-                          "ファイル「q.csv」の 2 行目に、UTF-8 としてもシフト JIS（CP932）としても読めないバイト"},
-                      RefusalCase{"Utf16",
-                                  std::string("\xFF\xFE"
-                                              "a\0,\0b\0",
-                                              8),
-                                  0, "UTF-16（Unicode テキスト）のようです"}),
+    ::testing::Values(
+        RefusalCase{"QuoteInsideABareField", "a,b\r\n1,5\"\r\n", 2,
+                    "ファイル「q.csv」の 2 行目で、引用符「\"」の使い方"},
+        RefusalCase{"TextAfterTheClosingQuote", "a\r\n\"b\"c\r\n", 2, "2 行目で、引用符"},
+        RefusalCase{"QuoteLeftOpen", "a\r\nb,\"c\r\nd\r\n", 2,
+                    "2 行目で開いた引用符「\"」が、ファイルの終わりまで閉じていません"},
+        // The runaway field closes by chance at a quote on line 4, where text follows it.
+        RefusalCase{"QuoteLeftOpenClosedByChanceLater", "1,\"a,b\r\n2,c\r\n3,d\r\n4,\"e\",f\r\n", 1,
+                    "1 行目で開いた引用符「\"」が閉じないまま 4 行目まで続いています"},
+        RefusalCase{"RowOfMoreFieldsThanASheetHas", "a\r\n" + std::string(MaxCsvFields, ',') + "\r\n", 2,
+                    "2 行目の項目が 16384 個を超えています"},
+        RefusalCase{"NeitherUtf8NorCodePage932", "a\r\n\xFF\xFF\r\n", 2,
+                    "ファイル「q.csv」の 2 行目に、UTF-8 としてもシフト JIS（CP932）としても読めないバイト"},
+        RefusalCase{"Utf16",
+                    std::string("\xFF\xFE"
+                                "a\0,\0b\0",
+                                8),
+                    0, "ファイル「q.csv」は UTF-16（Unicode テキスト）で保存されています"},
+        RefusalCase{"Utf16BigEndianWithoutMark",
+                    std::string("\0"
+                                "1\0,\x30\x42\0\r\0\n",
+                                10),
+                    0, "UTF-16"},
+        // One NUL in a UTF-8 file is a character at its line, not a sign of UTF-16.
+        RefusalCase{"NulInUtf8", std::string("番号,問題文\r\n7,a\0b\r\n", 23), 2,
+                    "ファイル「q.csv」の 2 行目に NUL 文字（U+0000）があります"},
+        RefusalCase{"XlsxOrOds", std::string("PK\x03\x04\x14\0\x06\0", 8), 0,
+                    "ファイル「q.csv」は CSV ではなく、表計算ソフトのブック"},
+        RefusalCase{"Xls", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0", 0, "「CSV UTF-8」か「CSV (コンマ区切り)」"},
+        // Line 3 was pasted from a code page 932 file (あ is 82 A0) into a UTF-8 one.
+        RefusalCase{"CodePage932RowInUtf8", "番号,答え\r\n1,あ\r\n2,\x82\xA0\r\n3,い\r\n", 3,
+                    "ファイル「q.csv」の 3 行目は UTF-8 として読めません"},
+        RefusalCase{"CodePage932RowAfterAMark",
+                    "\xEF\xBB\xBF"
+                    "a\r\n2,\x82\xA0\r\n",
+                    2, "2 行目は UTF-8 として読めません"},
+        RefusalCase{"Utf8RowInCodePage932", "\x94\xD4\x8D\x86\r\n1,\x82\xA0\r\n2,\x82\xA2\r\n3,あ\r\n", 4,
+                    "4 行目は UTF-8 で書かれているようですが、ほかの行はシフト JIS（CP932）です"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST(ReadCsv, KnowsTheLineOfEachField) {
     const std::vector<CsvRow> rows = ReadCsv("h\r\n1,\"a\r\nb\",c\r\n", "q.csv");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].fieldLines, (std::vector<int>{2, 2, 3}));
+}
+
+TEST(WriteCsv, QuotesAllTextButNotNumbers) {
+    EXPECT_EQ(WriteCsv({{"007", "a", "", "1.5", "-3", "say \"hi\""}}, ',', CsvQuotes::AllText),
+              "007,\"a\",\"\",\"1.5\",\"-3\",\"say \"\"hi\"\"\"\r\n");
 }
 
 TEST(WriteCsv, QuotesOnlyWhereNeeded) {
@@ -142,6 +173,7 @@ TEST(WriteCsv, WhatIsWrittenReadsBackTheSame) {
     for (int i = 0; i < 2000; ++i) {
         const Cells cells = RandomCells(random);
         ASSERT_EQ(FieldsOf(ReadCsv(WriteCsv(cells, ','), "q.csv")), cells) << WriteCsv(cells, ',');
+        ASSERT_EQ(FieldsOf(ReadCsv(WriteCsv(cells, ',', CsvQuotes::AllText), "q.csv")), cells);
         ASSERT_EQ(ReadTabSeparated(WriteTabSeparated(cells)), cells) << WriteTabSeparated(cells);
     }
 }

@@ -58,13 +58,15 @@ TEST(ExportQuestionsCsv, WritesTheFixtureByteForByte) {
 }
 
 TEST(ExportQuestionsCsv, EmptySetIsTheHeaderAlone) {
-    EXPECT_EQ(ExportQuestionsCsv(QuestionSet{}), "\xEF\xBB\xBF番号,問題文,前の英文,後の英文,答え,表示する正解\r\n");
+    EXPECT_EQ(ExportQuestionsCsv(QuestionSet{}),
+              "\xEF\xBB\xBF\"番号\",\"問題文\",\"前の英文\",\"後の英文\",\"答え\",\"表示する正解\"\r\n");
 }
 
-// A line break is LF in a spreadsheet's cell, whatever the question file had.
-TEST(ExportQuestionsCsv, WritesLineBreaksAsSpreadsheetsHoldThem) {
-    const std::string csv = ExportQuestionsCsv(SetOf({{4, {4, "a\r\nb", "", "", "x", "x"}}}));
-    EXPECT_NE(csv.find("4,\"a\nb\",,,x,x\r\n"), std::string::npos) << csv;
+// A line break is LF in a spreadsheet's cell, whatever the question file had; every text is quoted, the empty
+// ones too, and the number is not.
+TEST(ExportQuestionsCsv, QuotesEveryTextAndWritesLineBreaksAsSpreadsheetsHoldThem) {
+    const std::string csv = ExportQuestionsCsv(SetOf({{4, {4, "a\r\nb", "", "; we", "x", "x\ty"}}}));
+    EXPECT_NE(csv.find("\r\n4,\"a\nb\",\"\",\"; we\",\"x\",\"x\ty\"\r\n"), std::string::npos) << csv;
 }
 
 class ImportFixture : public ::testing::TestWithParam<std::string> {};
@@ -136,35 +138,75 @@ TEST_P(ImportQuestionsCsvTest, MatchesRowsByNumberAndNamesEachBadRowByItsLine) {
         expected = end == std::string::npos ? "" : expected.substr(end + 1);
     }
     EXPECT_EQ(expected, "") << "problems not found";
+    EXPECT_EQ(imported.problemsLeftOut, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ImportQuestionsCsvTest,
-    ::testing::Values(ImportCase{"WithoutHeader", "7,p,l,f,a,s\r\n8,p,l,f,a,s\r\n", {7, 8}, ""},
-                      ImportCase{"AnyOrderBlankLinesAndEmptyRows",
-                                 "番号,問題文\r\n70,p,l,f,a,s\r\n\r\n,,,,,\r\n 1 ,p,l,f,a,s\r\n",
-                                 {1, 70},
-                                 ""},
-                      ImportCase{"EmptyColumnsAfterTheSixth", "7,p,l,f,a,s,,\r\n", {7}, ""},
-                      ImportCase{
-                          "NumberInSafeForm", "'7,p,l,f,a,s\r\n", {}, "1: 番号「'7」が 1 から 70 の整数ではありません"},
-                      ImportCase{"NumberOutOfRange",
-                                 "0,p,l,f,a,s\r\n71,p,l,f,a,s\r\n5,p,l,f,a,s\r\n",
-                                 {5},
-                                 "1: 番号「0」が 1 から 70 の整数ではありません\n2: 番号「71」が"},
-                      ImportCase{"NumberNotAWholeNumber",
-                                 "x\r\n7.5,p,l,f,a,s\r\n-3,p,l,f,a,s\r\n",
-                                 {},
-                                 "1: 番号「x」\n2: 番号「7.5」\n3: 番号「-3」"},
-                      ImportCase{"NumberMissing", "7,p,l,f,a,s\r\n,p,l,f,a,s\r\n", {7}, "2: 番号がありません"},
-                      ImportCase{"NumberTwice",
-                                 "7,p,l,f,a,s\r\n\"8\",p,\"l\r\nl\",f,a,s\r\n7,q,l,f,a,s\r\n",
-                                 {7, 8},
-                                 "4: 番号 7 の行が二つあります（もう一つは 1 行目）"},
-                      ImportCase{"FewerThanSixFields", "7,p,l,f,a\r\n", {}, "1: 項目が 5 個しかありません"},
-                      ImportCase{"MoreThanSixFields", "7,p,l,f,a,s,t\r\n", {7}, "1: 7 列目に項目があります"},
-                      ImportCase{"BrokenFile", "7,p,l,f,a,s\r\n8,\"p,l\r\n", {}, "2: 2 行目で、引用符「\"」の使い方"}),
+    ::testing::Values(
+        ImportCase{"WithoutHeader", "7,p,l,f,a,s\r\n8,p,l,f,a,s\r\n", {7, 8}, ""},
+        ImportCase{"AnyOrderBlankLinesAndEmptyRows",
+                   "番号,問題文\r\n70,p,l,f,a,s\r\n\r\n,,,,,\r\n 1 ,p,l,f,a,s\r\n",
+                   {1, 70},
+                   ""},
+        ImportCase{"EmptyColumnsAfterTheSixth", "7,p,l,f,a,s,,\r\n", {7}, ""},
+        ImportCase{"NumberInSafeForm", "'7,p,l,f,a,s\r\n", {}, "1: 番号「'7」が 1 から 70 の整数ではありません"},
+        ImportCase{"NumberOutOfRange",
+                   "0,p,l,f,a,s\r\n71,p,l,f,a,s\r\n5,p,l,f,a,s\r\n",
+                   {5},
+                   "1: 番号「0」が 1 から 70 の整数ではありません\n2: 番号「71」が"},
+        ImportCase{"NumberNotAWholeNumber",
+                   "x\r\n7.5,p,l,f,a,s\r\n-3,p,l,f,a,s\r\n",
+                   {},
+                   "1: 番号「x」\n2: 番号「7.5」\n3: 番号「-3」"},
+        ImportCase{"NumberMissing", "7,p,l,f,a,s\r\n,p,l,f,a,s\r\n", {7}, "2: 番号がありません"},
+        ImportCase{"NumberTwice",
+                   "7,p,l,f,a,s\r\n\"8\",p,\"l\r\nl\",f,a,s\r\n7,q,l,f,a,s\r\n",
+                   {7, 8},
+                   "4: 番号 7 の行が二つあります（もう一つは 1 行目）"},
+        ImportCase{"FewerThanSixFields", "7,p,l,f,a\r\n", {}, "1: 項目が 5 個しかありません"},
+        ImportCase{"MoreThanSixFields", "7,p,l,f,a,s,t\r\n", {7}, "1: 7 列目に項目があります"},
+        // What stops the file stops the import: no question of the rows before it is taken.
+        ImportCase{"BrokenFile", "7,p,l,f,a,s\r\n8,\"p,l\r\n", {}, "2: 2 行目で開いた引用符「\"」が"},
+        ImportCase{"LeadingZeros",
+                   "007,p,l,f,a,s\r\n0000000070,p,l,f,a,s\r\n000,p,l,f,a,s\r\n",
+                   {7, 70},
+                   "3: 番号「000」が 1 から 70 の整数ではありません"},
+        ImportCase{
+            "EnglishHeader", "No.,Prompt,Before the box,After the box,Answer,Shown answer\r\n7,p,l,f,a,s\r\n", {7}, ""},
+        ImportCase{"HeadingsOfBothLanguagesAndCase", "no,問題文,before the box\r\n7,p,l,f,a,s\r\n", {7}, ""},
+        ImportCase{"HeadingInTheWrongColumn",
+                   "番号,問題文,答え,後の英文,前の英文,表示する正解\r\n7,p,l,f,a,s\r\n",
+                   {7},
+                   "1: 見出しの 3 列目が「答え」です。ここは「前の英文」（英語なら「Before the box」）の列"
+                   "\n1: 見出しの 5 列目が「前の英文」です"},
+        ImportCase{"HeadingsOfAnotherKind",
+                   "\r\nNr,Frage,Vor,Nach,Antwort,Anzeige\r\n7,p,l,f,a,s\r\n",
+                   {7},
+                   "2: 見出しの行のようですが、見出しが違います。見出しの行は「番号,問題文,前の英文,"
+                   "後の英文,答え,表示する正解」か、英語の「No.,Prompt,Before the box,After the box,"
+                   "Answer,Shown answer」に"}),
     [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tamvesio
+
+namespace tamvesio {
+namespace {
+
+// A file of the largest size the import reads, every line of it a bad row: the first problems are kept in line
+// order, the others counted.
+TEST(ImportQuestionsCsv, KeepsTheFirstProblemsAndCountsTheRest) {
+    std::string csv;
+    while (csv.size() + 2 <= MaxCsvBytes) {
+        csv += "x\n";
+    }
+    const CsvImport imported = ImportQuestionsCsv(csv, "q.csv");
+    ASSERT_EQ(imported.problems.size(), MaxCsvProblems);
+    EXPECT_EQ(imported.problems.front().line, 1);
+    EXPECT_EQ(imported.problems.back().line, static_cast<int>(MaxCsvProblems));
+    EXPECT_EQ(imported.problems.size() + imported.problemsLeftOut, MaxCsvBytes / 2);
+}
 
 }  // namespace
 }  // namespace tamvesio

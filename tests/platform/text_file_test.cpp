@@ -226,5 +226,64 @@ TEST(OpenForInputTest, FileInAnUnreadableFolderIsCannotRead) {
 }
 #endif
 
+// What ReadWholeFile of `path` with `limit` throws.
+RunTimeError ReadError(const fs::path& path, std::size_t limit) {
+    try {
+        ReadWholeFile(path, limit);
+    } catch (const RunTimeError& error) {
+        return error;
+    }
+    ADD_FAILURE() << path << " read without error";
+    return RunTimeError(ErrorCode::BadFileFormat, "");
+}
+
+TEST(ReadWholeFileTest, GivesEveryByteUpToTheLimit) {
+    TempFolder folder;
+    std::string bytes(200000, 'x');
+    bytes[0] = '\0';
+    bytes.back() = '\x1A';
+    WriteFile(folder / "big.csv", bytes);
+    EXPECT_EQ(ReadWholeFile(folder / "big.csv", bytes.size()), bytes);
+    EXPECT_EQ(ReadWholeFile(folder / "big.csv", bytes.size() + 1), bytes);
+}
+
+TEST(ReadWholeFileTest, RefusesAFileOneByteOverTheLimitByItsSize) {
+    TempFolder folder;
+    WriteFile(folder / "big.csv", std::string(1001, 'x'));
+    const RunTimeError error = ReadError(folder / "big.csv", 1000);
+    EXPECT_EQ(error.code(), ErrorCode::FileTooLarge);
+    EXPECT_EQ(std::string(error.what()),
+              "ファイル「" + folder / "big.csv" +
+                  "」は 1,001 バイトあり、大きすぎます。読み込めるのは 1,000 バイトまでです。");
+}
+
+TEST(ReadWholeFileTest, RefusesWhatOpenForInputRefuses) {
+    TempFolder folder;
+    fs::create_directory(folder / "q.csv");
+    EXPECT_EQ(ReadError(folder / "q.csv", 1000).code(), ErrorCode::NotARegularFile);
+    EXPECT_EQ(ReadError(folder / "none.csv", 1000).code(), ErrorCode::FileNotFound);
+}
+
+#ifdef __linux__
+// A file that tells no size (0, as the system's own files under /proc) is still read no further than the limit.
+TEST(ReadWholeFileTest, StopsReadingPastTheLimitWhateverTheSizeSaid) {
+    ASSERT_EQ(fs::file_size("/proc/self/maps"), 0u);
+    const RunTimeError error = ReadError("/proc/self/maps", 10);
+    EXPECT_EQ(error.code(), ErrorCode::FileTooLarge);
+    EXPECT_TRUE(Contains(error.what(), "ファイル「/proc/self/maps」は 10 バイトを超えていて、大きすぎます"))
+        << error.what();
+}
+
+// Reading a process's memory from address 0 fails with EIO: the read error of a failing disk, without one.
+TEST(ReadWholeFileTest, ReadErrorIsCannotReadInJapaneseNamingTheFile) {
+    const RunTimeError error = ReadError("/proc/self/mem", 1000);
+    EXPECT_EQ(error.code(), ErrorCode::CannotRead);
+    EXPECT_TRUE(Contains(error.what(),
+                         "ファイル「/proc/self/mem」を読み取る途中で失敗しました。ディスクや接続先から"
+                         "読み出せませんでした（入出力エラー）"))
+        << error.what();
+}
+#endif
+
 }  // namespace
 }  // namespace tamvesio
