@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/csv.h"
+#include "core/question_fields.h"
 #include "core/question_checks.h"
 #include "platform/run_time_error.h"
 
@@ -12,7 +13,14 @@ namespace tamvesio {
 
 namespace {
 
-constexpr std::array<const char*, 6> Header{"番号", "問題文", "前の英文", "後の英文", "答え", "表示する正解"};
+// The header row: the fields' own names, as the editor's columns are headed.
+constexpr std::array<const char*, 6> Header = [] {
+    std::array<const char*, 6> header{};
+    for (const QuestionField& field : QuestionFields) {
+        header[field.index] = field.name;
+    }
+    return header;
+}();
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // What makes a spreadsheet take a cell for a formula: = + - @ in front, or a tab or a CR (OWASP's list).
@@ -41,6 +49,15 @@ std::string_view Trimmed(std::string_view text) {
         return {};
     }
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The header row as one line of text: 番号,問題文,...
+std::string HeaderText() {
+    std::string text;
+    for (const char* name : Header) {
+        text += (text.empty() ? "" : ",") + std::string(name);
+    }
+    return text;
 }
 
 bool IsHeader(const CsvRow& row) { return !row.fields.empty() && Trimmed(row.fields[0]) == Header[0]; }
@@ -77,9 +94,8 @@ std::string ExportQuestionsCsv(const QuestionSet& set) {
             continue;
         }
         std::vector<std::string> row{std::to_string(number)};
-        for (const std::string* text :
-             {&record->Prompt, &record->LeadIn, &record->FollowOn, &record->Answer, &record->ShownAnswer}) {
-            row.push_back(SafeForm(WithLineFeeds(*text)));
+        for (int field = PromptField; field <= ShownAnswerField; ++field) {
+            row.push_back(SafeForm(WithLineFeeds(TextOf(*record, field))));
         }
         rows.push_back(std::move(row));
     }
@@ -122,27 +138,24 @@ CsvImport ImportQuestionsCsv(std::string_view bytes, const std::string& shownNam
         rowLines[*number] = row.line;
         if (row.fields.size() < Header.size()) {
             problem(WholeFile, "項目が " + std::to_string(row.fields.size()) +
-                                   " 個しかありません。番号,問題文,前の英文,後の英文,答え,表示する正解 の 6 列が"
-                                   "要ります。");
+                                   " 個しかありません。" + HeaderText() + " の 6 列が要ります。");
             continue;
         }
         for (std::size_t extra = Header.size(); extra < row.fields.size(); ++extra) {
             if (!Trimmed(row.fields[extra]).empty()) {
                 problem(WholeFile, std::to_string(extra + 1) +
-                                       " 列目に項目があります。読み込むのは 6 列目（表示する正解）までなので、列が"
-                                       "ずれていないか確かめてください。");
+                                       " 列目に項目があります。読み込むのは 6 列目（" +
+                                       FieldName(ShownAnswerField) + "）までなので、列がずれていないか確かめてください。");
                 break;
             }
         }
         QuestionRecord record;
         record.Number = static_cast<std::int16_t>(*number);
-        std::array<std::string*, 5> texts{&record.Prompt, &record.LeadIn, &record.FollowOn, &record.Answer,
-                                          &record.ShownAnswer};
         FieldLines lines{};
         lines[0] = row.fieldLines[0];
-        for (std::size_t k = 0; k < texts.size(); ++k) {
-            *texts[k] = FromSafeForm(row.fields[k + 1]);
-            lines[k + 1] = row.fieldLines[k + 1];
+        for (int field = PromptField; field <= ShownAnswerField; ++field) {
+            TextOf(record, field) = FromSafeForm(row.fields[field]);
+            lines[field] = row.fieldLines[field];
         }
         result.questions[*number] = std::move(record);
         result.lines[*number] = lines;

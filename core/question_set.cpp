@@ -22,6 +22,8 @@ namespace {
 QuestionSlot LoadSlot(const fs::path& path) {
     QuestionSlot slot;
     const std::string shownName = path.generic_string();
+    std::error_code statusError;
+    slot.onDisk = fs::exists(fs::symlink_status(path, statusError));
     try {
         // The quiz's own refusals first: a missing file, a folder, a device.
         std::ifstream file = OpenForInput(path);
