@@ -195,8 +195,8 @@ void CheckShownAnswer(const QuestionRecord& question, const std::string& name, i
     const bool trimmed = !phrase.empty() && phrase.front() != ' ' && phrase.back() != ' ';
     if (!trimmed || phrase.find(question.Answer) == std::string::npos || sentence.find(phrase) == std::string::npos) {
         problems.push_back({name, line, 5, Severity::Warning,
-                            FieldName(ShownAnswerField) + "「" + ShownText(question.ShownAnswer) + "」が、完成した文「" +
-                                ShownText(sentence) +
+                            FieldName(ShownAnswerField) + "「" + ShownText(question.ShownAnswer) +
+                                "」が、完成した文「" + ShownText(sentence) +
                                 "」でも、答えを含むその一部（訳を添えるなら「句（訳）」の形）でもありません。"});
     }
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/csv.h"
-#include "core/question_fields.h"
 #include "core/question_checks.h"
+#include "core/question_fields.h"
 #include "platform/run_time_error.h"
 
 namespace tamvesio {
@@ -137,15 +137,15 @@ CsvImport ImportQuestionsCsv(std::string_view bytes, const std::string& shownNam
         }
         rowLines[*number] = row.line;
         if (row.fields.size() < Header.size()) {
-            problem(WholeFile, "項目が " + std::to_string(row.fields.size()) +
-                                   " 個しかありません。" + HeaderText() + " の 6 列が要ります。");
+            problem(WholeFile, "項目が " + std::to_string(row.fields.size()) + " 個しかありません。" + HeaderText() +
+                                   " の 6 列が要ります。");
             continue;
         }
         for (std::size_t extra = Header.size(); extra < row.fields.size(); ++extra) {
             if (!Trimmed(row.fields[extra]).empty()) {
-                problem(WholeFile, std::to_string(extra + 1) +
-                                       " 列目に項目があります。読み込むのは 6 列目（" +
-                                       FieldName(ShownAnswerField) + "）までなので、列がずれていないか確かめてください。");
+                problem(WholeFile, std::to_string(extra + 1) + " 列目に項目があります。読み込むのは 6 列目（" +
+                                       FieldName(ShownAnswerField) +
+                                       "）までなので、列がずれていないか確かめてください。");
                 break;
             }
         }

@@ -11,7 +11,7 @@ namespace tamvesio {
 // editor's column heading and the noun of every message are the same word, so that a teacher who reads 「前の英文」
 // in a message finds a column of that name in the table and in the spreadsheet.
 struct QuestionField {
-    int index;             // 0..5, the field's place in the file (and the editor's column)
+    int index;         // 0..5, the field's place in the file (and the editor's column)
     const char* name;  // the CSV heading, the column heading and the noun messages use
 };
 

@@ -95,8 +95,8 @@ std::map<int, FileStamp> SaveQuestions(const fs::path& folder, const std::map<in
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-        throw RunTimeError(ErrorCode::CannotWrite, "フォルダー「" + folder.string() + "」を作れません。" +
-                                                       WhyNoFolder(folder, error));
+        throw RunTimeError(ErrorCode::CannotWrite,
+                           "フォルダー「" + folder.string() + "」を作れません。" + WhyNoFolder(folder, error));
     }
     WriteFilesAtomically(files);
     std::map<int, FileStamp> stamps;

@@ -18,8 +18,8 @@ std::string CharacterList(const std::vector<char32_t>& characters) {
     return list;
 }
 
-// One text, field `field` (1..5), as a quoted field. The reader takes everything up to the next quote as it stands, so nothing else
-// needs escaping, and there is no escape for a quote.
+// One text, field `field` (1..5), as a quoted field. The reader takes everything up to the next quote as it stands, so
+// nothing else needs escaping, and there is no escape for a quote.
 std::string QuotedField(const std::string& text, int field) {
     const std::string named = std::to_string(field + 1) + " 番目の項目（" + FieldName(field) + "）";
     if (text.find('"') != std::string::npos) {

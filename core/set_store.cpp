@@ -224,11 +224,11 @@ Problems ExportRefusals(const QuestionSet& set, const fs::path& folder, const fs
     for (int number = 1; number <= QuestionFileCount; ++number) {
         const QuestionSlot& slot = set[number - 1];
         if (!slot.record) {
-            const std::string file = folder.empty() ? std::to_string(number) + ".txt"
-                                                    : QuestionPathIn(folder, number).generic_string();
-            refusals.push_back({file, slot.loadErrorLine, WholeFile, Severity::Error,
-                                slot.loadError.empty() ? "問題 " + std::to_string(number) + " がありません。"
-                                                       : slot.loadError});
+            const std::string file =
+                folder.empty() ? std::to_string(number) + ".txt" : QuestionPathIn(folder, number).generic_string();
+            refusals.push_back(
+                {file, slot.loadErrorLine, WholeFile, Severity::Error,
+                 slot.loadError.empty() ? "問題 " + std::to_string(number) + " がありません。" : slot.loadError});
         }
     }
     return refusals;
@@ -245,7 +245,8 @@ Problems ExportSet(const QuestionSet& set, const fs::path& folder, const fs::pat
 Problems ExportFolder(const fs::path& folder, const fs::path& csv) {
     const fs::path questions = QuestionFolderOf(folder);
     if (!IsFolder(questions)) {
-        throw RunTimeError(ErrorCode::FileNotFound, "フォルダー「" + questions.generic_string() + "」が見つかりません。");
+        throw RunTimeError(ErrorCode::FileNotFound,
+                           "フォルダー「" + questions.generic_string() + "」が見つかりません。");
     }
     return ExportSet(LoadQuestionSet(questions), questions, csv);
 }

@@ -154,8 +154,8 @@ int RunImport(const fs::path& csv, const fs::path& folder, std::ostream& report,
         if (numbers.empty()) {
             report << folderName << ": どの問題もファイルのとおりです。何も書いていません。\n";
         } else {
-            report << folderName << ": " << numbers.size() << " 個の問題ファイルを書きました（"
-                   << NumberRanges(numbers) << "）。\n";
+            report << folderName << ": " << numbers.size() << " 個の問題ファイルを書きました（" << NumberRanges(numbers)
+                   << "）。\n";
         }
         return 0;
     } catch (const std::exception& failure) {

@@ -87,10 +87,10 @@ bool Prompts::AskToReplaceUnreadable(QWidget* parent, const std::filesystem::pat
     for (const int number : numbers) {
         files << QDir::toNativeSeparators(QString::fromStdU16String(QuestionPathIn(folder, number).u16string()));
     }
-    QMessageBox box(QMessageBox::Warning, tr("読めなかったファイルの置き換え"),
-                    tr("次のファイルは読めなかったファイルです。保存すると、入力した問題で置き換えます:\n%1")
-                        .arg(Lines(files)),
-                    QMessageBox::Save | QMessageBox::Cancel, parent);
+    QMessageBox box(
+        QMessageBox::Warning, tr("読めなかったファイルの置き換え"),
+        tr("次のファイルは読めなかったファイルです。保存すると、入力した問題で置き換えます:\n%1").arg(Lines(files)),
+        QMessageBox::Save | QMessageBox::Cancel, parent);
     box.setObjectName(QStringLiteral("replaceUnreadableBox"));
     box.setInformativeText(tr("今の中身は失われます。置き換えて保存しますか？"));
     SetDetails(box, files);

@@ -14,7 +14,8 @@ namespace tamvesio {
 namespace {
 
 // The columns stand in the order of the fields in the file: column N shows field N.
-static_assert(QuestionTableModel::PromptColumn == PromptField && QuestionTableModel::ShownAnswerColumn == ShownAnswerField);
+static_assert(QuestionTableModel::PromptColumn == PromptField &&
+              QuestionTableModel::ShownAnswerColumn == ShownAnswerField);
 
 bool IsTextColumn(int column) {
     return column >= QuestionTableModel::PromptColumn && column <= QuestionTableModel::ShownAnswerColumn;

@@ -323,7 +323,9 @@ private slots:
         QCOMPARE(ErrorLines(first.err, csv), QSet<int>());
         QVERIFY2(first.err.startsWith(csv + QStringLiteral(":6: 警告: ")) && first.err.contains(QStringLiteral("〜")),
                  qPrintable(first.err));
-        QVERIFY(Bytes(QuestionPathIn(folder, 5)).contains("5\x81\x60" "6"));
+        QVERIFY(Bytes(QuestionPathIn(folder, 5))
+                    .contains("5\x81\x60"
+                              "6"));
 
         const auto identities = Identities(folder);
         const Run again = RunEditor({QStringLiteral("--import"), csv, Text(folder)});
@@ -359,8 +361,9 @@ private slots:
         Write(csv.toStdString(), CsvOf(FixtureSet()));
         const Run run = RunEditor({QStringLiteral("--import"), csv, QStringLiteral("/proc")});
         QCOMPARE(run.status, 1);
-        QVERIFY2(run.err.contains(QStringLiteral("書き込めません")) && !run.err.contains(QStringLiteral("見つかりません")),
-                 qPrintable(run.err));
+        QVERIFY2(
+            run.err.contains(QStringLiteral("書き込めません")) && !run.err.contains(QStringLiteral("見つかりません")),
+            qPrintable(run.err));
     }
 
     void aWrongCommandLineGivesTheUsage_data() {

@@ -303,9 +303,9 @@ private slots:
         QuestionTableView& table = window.Table();
         table.setFocus();
         table.setCurrentIndex(window.Model().index(8, Model::PromptColumn));
-        table.selectionModel()->select(
-            QItemSelection(window.Model().index(8, Model::PromptColumn), window.Model().index(8, Model::ShownAnswerColumn)),
-            QItemSelectionModel::ClearAndSelect);
+        table.selectionModel()->select(QItemSelection(window.Model().index(8, Model::PromptColumn),
+                                                      window.Model().index(8, Model::ShownAnswerColumn)),
+                                       QItemSelectionModel::ClearAndSelect);
         if (cut) {
             QTest::keySequence(&window, QKeySequence::Cut);
         } else {
