@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <string_view>
 
 #include "core/question_checks.h"
 #include "core/question_fields.h"
@@ -12,6 +13,17 @@
 namespace tamvesio {
 
 namespace {
+
+// The fields' names marked for the translation tools, which cannot read them out of QuestionFields; the
+// assertion keeps them the same words.
+constexpr std::array<const char*, 6> TranslatedFieldNames{
+    QT_TRANSLATE_NOOP("tamvesio::QuestionTableModel", "番号"),
+    QT_TRANSLATE_NOOP("tamvesio::QuestionTableModel", "問題文"),
+    QT_TRANSLATE_NOOP("tamvesio::QuestionTableModel", "前の英文"),
+    QT_TRANSLATE_NOOP("tamvesio::QuestionTableModel", "後の英文"),
+    QT_TRANSLATE_NOOP("tamvesio::QuestionTableModel", "答え"),
+    QT_TRANSLATE_NOOP("tamvesio::QuestionTableModel", "表示する正解"),
+};
 
 // The columns stand in the order of the fields in the file: column N shows field N.
 static_assert(QuestionTableModel::PromptColumn == PromptField &&
@@ -185,7 +197,7 @@ QString QuestionTableModel::ColumnTitle(int column) {
     if (column >= NumberColumn && column <= ShownAnswerColumn) {
         // The fields' own names, as the CSV's headings and the messages have them; their English stands in the
         // translation under this class's context.
-        return tr(QuestionFields[column].name);
+        return tr(TranslatedFieldNames[column]);
     }
     return column == ProblemsColumn ? tr("エラーと警告") : QString();
 }
