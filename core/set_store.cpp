@@ -172,9 +172,14 @@ ImportPlan PlanImport(std::string_view bytes, const std::string& shownName, cons
             (problem.severity == Severity::Error ? plan.recordErrors : plan.warnings).push_back(std::move(problem));
         }
         const QuestionRecord stored = StoredForm(record);
-        const std::optional<QuestionRecord>& held = set.at(number - 1).record;
-        if (!held || !SameQuestion(*held, stored)) {
+        const QuestionSlot& slot = set.at(number - 1);
+        if (!slot.record || !SameQuestion(*slot.record, stored)) {
             plan.changing.emplace(number, stored);
+        }
+        if (slot.onDisk && !slot.loadError.empty()) {
+            plan.warnings.push_back({shownName, at[0], WholeFile, Severity::Warning,
+                                     "問題 " + std::to_string(number) +
+                                         " のファイルは読めなかったファイルです。この行の問題で置き換えます。"});
         }
     }
     for (Problems* problems : {&plan.refusals, &plan.recordErrors, &plan.warnings}) {

@@ -58,7 +58,8 @@ struct ImportPlan {
     // The errors of the CSV's records, which keep them from being written as question files (the window takes
     // them in to be mended there; the command line writes nothing).
     Problems recordErrors;
-    // The warnings of the CSV's records, the characters saved as their code page 932 forms among them.
+    // The warnings of the CSV's records, the characters saved as their code page 932 forms among them, and
+    // each row that replaces a file of the set that could not be read.
     Problems warnings;
 };
 

@@ -55,6 +55,16 @@ struct Failure {
                                                    (nothingReplaced ? "どのファイルも元のままです。" : ""));
 }
 
+// No file can be made where `path` stands: its folder is missing, or it is there and takes no new file (a system
+// folder such as /proc answers "no such file" too).
+Failure MissingFolder(const fs::path& path) {
+    std::error_code error;
+    if (fs::is_directory(FolderOf(path), error)) {
+        return {"フォルダー「" + FolderOf(path).string() + "」はありますが、その中にファイルを作れません。"};
+    }
+    return {"フォルダー「" + FolderOf(path).string() + "」が見つかりません。"};
+}
+
 #ifdef _WIN32
 
 Failure FailureOf(DWORD error, const fs::path& path) {
@@ -70,7 +80,7 @@ Failure FailureOf(DWORD error, const fs::path& path) {
         case ERROR_LOCK_VIOLATION:
             return {"ほかのプログラムがファイルを開いています。閉じてからもう一度保存してください。"};
         case ERROR_PATH_NOT_FOUND:
-            return {"フォルダー「" + FolderOf(path).string() + "」が見つかりません。"};
+            return MissingFolder(path);
         default:
             return {"システムの答え: " + std::system_category().message(static_cast<int>(error)) + "（エラー番号 " +
                     std::to_string(error) + "）"};
@@ -144,7 +154,7 @@ Failure FailureOf(int error, const fs::path& path) {
             return {"書き込みの権限がありません。フォルダー「" + FolderOf(path).string() +
                     "」の権限を確かめてください。"};
         case ENOENT:
-            return {"フォルダー「" + FolderOf(path).string() + "」が見つかりません。"};
+            return MissingFolder(path);
         case ENOTDIR:
             return {"途中の名前がフォルダーではなくファイルです。"};
         default:

@@ -191,6 +191,17 @@ INSTANTIATE_TEST_SUITE_P(Table, QuestionFolderOfTest,
                                            FolderCase{"AFolderWithFiles", "old", "old", "old"}),
                          [](const ::testing::TestParamInfo<FolderCase>& info) { return info.param.name; });
 
+TEST(PlanImport, WarnsOfEachRowThatReplacesAnUnreadableFile) {
+    TempFolder folder;
+    SaveQuestions(folder.path(), Questions(1, 70));
+    WriteBytes(folder / "4.txt", "4,\"no end");
+    const ImportPlan plan = PlanImport(Csv(Questions(3, 5)), "set.csv", LoadQuestionSet(folder.path()));
+    ASSERT_EQ(plan.warnings.size(), 1u);
+    EXPECT_EQ(plan.warnings[0].line, 3);
+    EXPECT_NE(plan.warnings[0].message.find("問題 4 のファイルは読めなかった"), std::string::npos);
+    EXPECT_EQ(plan.changing.size(), 1u);
+}
+
 TEST(UnreadableReplaced, NamesTheUnsavedQuestionsWhoseFileCouldNotBeRead) {
     TempFolder folder;
     SaveQuestions(folder.path(), Questions(1, 70));

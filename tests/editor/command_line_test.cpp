@@ -351,18 +351,28 @@ private slots:
         QCOMPARE(ErrorLines(lines.join(QLatin1Char('\n')), csv).size(), 100);
     }
 
-    // A folder that is there but takes no file is not "not found".
+    // A folder that is there but takes no file is not "not found", whether a set is made in it or a CSV.
+    void aFolderThatCannotBeWrittenIsCalledSo_data() {
+        QTest::addColumn<bool>("exporting");
+        QTest::addRow("import into it") << false;
+        QTest::addRow("export into it") << true;
+    }
     void aFolderThatCannotBeWrittenIsCalledSo() {
+        QFETCH(bool, exporting);
         if (!fs::is_directory("/proc/self")) {
             QSKIP("no /proc here");
         }
         QTemporaryDir dir;
+        const fs::path folder = fs::path(dir.path().toStdString()) / "question";
+        SaveQuestions(folder, FixtureSet());
         const QString csv = dir.filePath(QStringLiteral("set.csv"));
         Write(csv.toStdString(), CsvOf(FixtureSet()));
-        const Run run = RunEditor({QStringLiteral("--import"), csv, QStringLiteral("/proc")});
+        const Run run = exporting
+                            ? RunEditor({QStringLiteral("--export"), Text(folder), QStringLiteral("/proc/set.csv")})
+                            : RunEditor({QStringLiteral("--import"), csv, QStringLiteral("/proc")});
         QCOMPARE(run.status, 1);
         QVERIFY2(
-            run.err.contains(QStringLiteral("書き込めません")) && !run.err.contains(QStringLiteral("見つかりません")),
+            run.err.contains(QStringLiteral("はありますが")) && !run.err.contains(QStringLiteral("見つかりません")),
             qPrintable(run.err));
     }
 
