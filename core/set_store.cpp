@@ -75,7 +75,8 @@ bool SameFile(const fs::path& a, const fs::path& b) {
     return !error && left == right;
 }
 
-// Whether the file at `path` is taken by the quiz's reader for a question: its six fields read without a fault.
+// Whether the file at `path` is taken by the quiz's reader for a question: its six fields read without a fault,
+// the first a question's number. (A CSV saved in code page 932 with its header row reads, but as number 0.)
 bool ReadsAsQuestionFile(const fs::path& path) {
     const std::optional<std::string> bytes = ReadStampedBytes(path);
     if (!bytes) {
@@ -83,8 +84,8 @@ bool ReadsAsQuestionFile(const fs::path& path) {
     }
     std::istringstream input(*bytes);
     try {
-        ParseQuestion(input, path.generic_string());
-        return true;
+        const QuestionRecord record = ParseQuestion(input, path.generic_string());
+        return record.Number >= 1 && record.Number <= QuestionFileCount;
     } catch (const RunTimeError&) {
         return false;
     }

@@ -186,6 +186,7 @@ void QuestionTableModel::MarkSaved(const std::filesystem::path& folder, const st
     for (const auto& [number, stamp] : written) {
         QuestionSlot& slot = m_set[number - 1];
         slot.stamp = stamp;
+        slot.onDisk = true;
         slot.loadError.clear();
         slot.loadErrorLine = 0;
         m_onDisk[number - 1] = slot.record;

@@ -156,12 +156,16 @@ INSTANTIATE_TEST_SUITE_P(Table, ExportSetRefusal,
                                            ExportCase{"UnreadableQuestion", "out.csv", "30.txt"}),
                          [](const ::testing::TestParamInfo<ExportCase>& info) { return info.param.name; });
 
-TEST(ExportSet, WritesOverAnEarlierExport) {
+// An earlier export, or the same saved again by a spreadsheet in code page 932 with its header row, is no
+// question file: the export writes over it.
+TEST(ExportSet, WritesOverAnEarlierCsv) {
     TempFolder folder;
     const QuestionSet set = SetOnDisk(folder, Questions(1, 70));
     EXPECT_TRUE(ExportSet(set, folder.path(), folder / "out.csv").empty());
     EXPECT_TRUE(ExportSet(set, folder.path(), folder / "out.csv").empty());
     EXPECT_EQ(ReadStampedBytes(folder / "out.csv"), ExportQuestionsCsv(set));
+    WriteBytes(folder / "excel.csv", "\x94\xd4\x8d\x86,\x96\xe2\x91\xe8\x95\xb6,a,b,c,d\r\n1,p,l,f,a,s\r\n");
+    EXPECT_TRUE(ExportSet(set, folder.path(), folder / "excel.csv").empty());
 }
 
 struct FolderCase {

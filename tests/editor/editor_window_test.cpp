@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "core/question_csv.h"
+#include "core/set_store.h"
 #include "editor/editor_window.h"
 #include "editor/question_table_model.h"
 #include "editor/question_table_view.h"
@@ -284,6 +285,8 @@ private slots:
             QVERIFY2(slot.record, slot.loadError.c_str());
         }
         QCOMPARE(saved[0].record->Answer, std::string("first"));
+        // Saved once, it is a set on disk: the next import or save takes it as one.
+        QVERIFY(!HoldsNoFile(window.Model().Set()));
     }
 
     // Emptying the cells of a row whose file could not be read changes nothing: no empty question, no step.
