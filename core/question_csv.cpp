@@ -55,7 +55,10 @@ std::string_view Trimmed(std::string_view text) {
 std::string HeaderText() {
     std::string text;
     for (const char* name : Header) {
-        text += (text.empty() ? "" : ",") + std::string(name);
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += name;
     }
     return text;
 }

@@ -142,9 +142,13 @@ std::string NumberRanges(const std::vector<int>& numbers) {
         while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1) {
             ++last;
         }
-        text += (text.empty() ? "" : "、") + std::to_string(numbers[first]);
+        if (!text.empty()) {
+            text += "、";
+        }
+        text += std::to_string(numbers[first]);
         if (last > first) {
-            text += (last == first + 1 ? "、" : "–") + std::to_string(numbers[last]);
+            text += last == first + 1 ? "、" : "–";
+            text += std::to_string(numbers[last]);
         }
         first = last + 1;
     }
