@@ -255,6 +255,30 @@ private slots:
         QCOMPARE(fixture.model().Record(2)->Prompt, FixtureQuestion(3).Prompt);
     }
 
+    // The window holds a new set to the command line's rule: a CSV of some questions alone is refused, naming
+    // the missing numbers.
+    void aPartialImportIntoANewSetIsRefused() {
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("part.csv"));
+        {
+            QuestionSet some = Model::EmptySet();
+            for (int number = 1; number <= QuestionFileCount; ++number) {
+                some[number - 1].record = FixtureQuestion(number);
+            }
+            some[1].record.reset();
+            some[69].record.reset();
+            std::ofstream out(csv.toStdString(), std::ios::binary);
+            out << ExportQuestionsCsv(some);
+        }
+        EditorWindow window;
+        SeenBox refused;
+        AnswerNextBox("importRefusedBox", QStringLiteral("OK"), &refused);
+        QVERIFY(!window.ImportFile(csv));
+        QVERIFY(refused.shown);
+        QVERIFY2(refused.text.contains(QStringLiteral("番号 2、70 の行がありません")), qPrintable(refused.text));
+        QCOMPARE(window.Model().UndoStack().count(), 0);
+    }
+
     void exportWritesTheSetAsItStandsInTheTable() {
         WindowFixture fixture;
         fixture.edit(8, Model::AnswerColumn, QStringLiteral("=1+1"));
