@@ -27,6 +27,13 @@ inline std::ostream& operator<<(std::ostream& out, const Problem& problem) {
     return out << problem.file << ':' << problem.line << ": " << problem.message;
 }
 
+// The problem as a compiler prints a diagnostic, so that editors and scripts find the file, the line and how bad
+// it is: "FILE:LINE: エラー: message" or "FILE:LINE: 警告: message".
+inline std::string DiagnosticLine(const Problem& problem) {
+    return problem.file + ':' + std::to_string(problem.line) +
+           (problem.severity == Severity::Error ? ": エラー: " : ": 警告: ") + problem.message;
+}
+
 using Problems = std::vector<Problem>;
 
 }  // namespace tamvesio

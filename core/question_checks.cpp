@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/question_fields.h"
 #include "core/question_writer.h"
 #include "platform/cp932.h"
 #include "platform/field_reader.h"
@@ -17,20 +18,19 @@ namespace {
 
 constexpr char32_t ReplacementCharacter = 0xFFFD;
 
-// The five texts in file order, with the words a message uses for each; index 0 stands for the number.
-using TextMember = const std::string QuestionRecord::*;  // spelt so that clang-format 14 and 19 agree
+// The five texts in file order, each with its field's index and name.
 struct TextField {
     int field;
     const char* what;
-    TextMember text;
+    QuestionText text;
 };
-constexpr std::array<TextField, 5> TextFields{{
-    {1, "問題文", &QuestionRecord::Prompt},
-    {2, "答えの前の文", &QuestionRecord::LeadIn},
-    {3, "答えの後の文", &QuestionRecord::FollowOn},
-    {4, "答え", &QuestionRecord::Answer},
-    {5, "表示用の正解", &QuestionRecord::ShownAnswer},
-}};
+constexpr std::array<TextField, 5> TextFields = [] {
+    std::array<TextField, 5> fields{};
+    for (int field = PromptField; field <= ShownAnswerField; ++field) {
+        fields[field - 1] = {field, QuestionFields[field].name, TextMembers[field - 1]};
+    }
+    return fields;
+}();
 
 std::string FieldWords(const TextField& field) {
     return std::to_string(field.field + 1) + " 番目の項目（" + field.what + "）";
@@ -141,7 +141,7 @@ void CheckAnswer(const std::string& answer, const std::string& name, int line, P
         problems.push_back({name, line, 4, Severity::Warning, message});
     };
     if (answer.empty()) {
-        warn("答え（5 番目の項目）が空です。");
+        warn(FieldName(AnswerField) + "（5 番目の項目）が空です。");
         return;
     }
     for (const char c : answer) {
@@ -164,7 +164,7 @@ void CheckSentenceStart(const QuestionRecord& question, const std::string& name,
         problems.push_back({name, line, 4, Severity::Warning,
                             "答え「" + ShownText(answer) +
                                 "」が文の頭に来て大文字で始まります。大文字で打つのかどうかが画面からわからないので、"
-                                "答えの前の文を置いてください。"});
+                                "前の英文を置いてください。"});
     }
 }
 
@@ -195,8 +195,8 @@ void CheckShownAnswer(const QuestionRecord& question, const std::string& name, i
     const bool trimmed = !phrase.empty() && phrase.front() != ' ' && phrase.back() != ' ';
     if (!trimmed || phrase.find(question.Answer) == std::string::npos || sentence.find(phrase) == std::string::npos) {
         problems.push_back({name, line, 5, Severity::Warning,
-                            "表示用の正解「" + ShownText(question.ShownAnswer) + "」が、完成した文「" +
-                                ShownText(sentence) +
+                            FieldName(ShownAnswerField) + "「" + ShownText(question.ShownAnswer) +
+                                "」が、完成した文「" + ShownText(sentence) +
                                 "」でも、答えを含むその一部（訳を添えるなら「句（訳）」の形）でもありません。"});
     }
 }

@@ -7,16 +7,23 @@
 
 #include "core/csv.h"
 #include "core/question_checks.h"
+#include "core/question_fields.h"
 #include "platform/run_time_error.h"
 
 namespace tamvesio {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> Header{"番号", "問題文", "前の英文", "後の英文", "答え", "表示する正解"};
-// The same headings in English, as a spreadsheet made for the English editor may have them.
-constexpr std::array<std::string_view, 6> EnglishHeader{"No.",           "Prompt", "Before the box",
-                                                        "After the box", "Answer", "Shown answer"};
+// The header rows, Japanese and English, from the fields' own names.
+constexpr std::array<std::string_view, 6> HeadingsFrom(const char* QuestionField::*name) {
+    std::array<std::string_view, 6> headings{};
+    for (const QuestionField& field : QuestionFields) {
+        headings[field.index] = field.*name;
+    }
+    return headings;
+}
+constexpr std::array<std::string_view, 6> Header = HeadingsFrom(&QuestionField::name);
+constexpr std::array<std::string_view, 6> EnglishHeader = HeadingsFrom(&QuestionField::englishName);
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // What makes a spreadsheet take a cell for a formula: = + - @ in front, or a tab or a CR (OWASP's list).
@@ -173,21 +180,19 @@ private:
         }
         for (std::size_t extra = Header.size(); extra < row.fields.size(); ++extra) {
             if (!Trimmed(row.fields[extra]).empty()) {
-                problem(WholeFile, std::to_string(extra + 1) +
-                                       " 列目に項目があります。読み込むのは 6 列目（表示する正解）までなので、列が"
-                                       "ずれていないか確かめてください。");
+                problem(WholeFile, std::to_string(extra + 1) + " 列目に項目があります。読み込むのは 6 列目（" +
+                                       FieldName(ShownAnswerField) +
+                                       "）までなので、列がずれていないか確かめてください。");
                 break;
             }
         }
         QuestionRecord record;
         record.Number = static_cast<std::int16_t>(*number);
-        std::array<std::string*, 5> texts{&record.Prompt, &record.LeadIn, &record.FollowOn, &record.Answer,
-                                          &record.ShownAnswer};
         FieldLines lines{};
         lines[0] = row.fieldLines[0];
-        for (std::size_t k = 0; k < texts.size(); ++k) {
-            *texts[k] = FromSafeForm(row.fields[k + 1]);
-            lines[k + 1] = row.fieldLines[k + 1];
+        for (int field = PromptField; field <= ShownAnswerField; ++field) {
+            TextOf(record, field) = FromSafeForm(row.fields[field]);
+            lines[field] = row.fieldLines[field];
         }
         m_result->questions[*number] = std::move(record);
         m_result->lines[*number] = lines;
@@ -210,9 +215,8 @@ std::string ExportQuestionsCsv(const QuestionSet& set) {
             continue;
         }
         std::vector<std::string> row{std::to_string(number)};
-        for (const std::string* text :
-             {&record->Prompt, &record->LeadIn, &record->FollowOn, &record->Answer, &record->ShownAnswer}) {
-            row.push_back(SafeForm(WithLineFeeds(*text)));
+        for (int field = PromptField; field <= ShownAnswerField; ++field) {
+            row.push_back(SafeForm(WithLineFeeds(TextOf(*record, field))));
         }
         rows.push_back(std::move(row));
     }

@@ -22,6 +22,8 @@ namespace {
 QuestionSlot LoadSlot(const fs::path& path) {
     QuestionSlot slot;
     const std::string shownName = path.generic_string();
+    std::error_code statusError;
+    slot.onDisk = fs::exists(fs::symlink_status(path, statusError));
     try {
         // The quiz's own refusals first: a missing file, a folder, a device.
         std::ifstream file = OpenForInput(path);
@@ -43,6 +45,22 @@ QuestionSlot LoadSlot(const fs::path& path) {
         }
     }
     return slot;
+}
+
+// Why `folder` could not be made. A folder on the way that is there but takes no new entry (a read-only place,
+// a system folder such as /proc) is called so: the system's own answer there is often "no such file".
+std::string WhyNoFolder(const fs::path& folder, const std::error_code& error) {
+    std::error_code ignored;
+    fs::path existing = folder.parent_path();
+    while (!existing.empty() && !fs::exists(existing, ignored) && existing != existing.parent_path()) {
+        existing = existing.parent_path();
+    }
+    const std::string answer =
+        "システムの答え: " + error.message() + "（エラー番号 " + std::to_string(error.value()) + "）";
+    if (!existing.empty() && fs::is_directory(existing, ignored)) {
+        return "フォルダー「" + existing.string() + "」はありますが、その中に書き込めません。" + answer;
+    }
+    return answer;
 }
 
 }  // namespace
@@ -77,9 +95,8 @@ std::map<int, FileStamp> SaveQuestions(const fs::path& folder, const std::map<in
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-        throw RunTimeError(ErrorCode::CannotWrite, "フォルダー「" + folder.string() +
-                                                       "」を作れません。システムの答え: " + error.message() +
-                                                       "（エラー番号 " + std::to_string(error.value()) + "）");
+        throw RunTimeError(ErrorCode::CannotWrite,
+                           "フォルダー「" + folder.string() + "」を作れません。" + WhyNoFolder(folder, error));
     }
     WriteFilesAtomically(files);
     std::map<int, FileStamp> stamps;

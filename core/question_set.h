@@ -19,6 +19,7 @@ struct QuestionSlot {
     std::string loadError;                 // the quiz reader's message when `record` is empty
     int loadErrorLine = 0;                 // the line that message is about; 0 for the file as a whole
     FileStamp stamp;                       // what the file was when read, to tell a change by another program
+    bool onDisk = false;                   // something stood at the file's path, readable or not
 };
 
 // The set: [0] is question 1, [69] question 70.

@@ -1,8 +1,8 @@
 #include "core/question_writer.h"
 
-#include <array>
 #include <string>
 
+#include "core/question_fields.h"
 #include "platform/cp932.h"
 #include "platform/run_time_error.h"
 
@@ -18,10 +18,10 @@ std::string CharacterList(const std::vector<char32_t>& characters) {
     return list;
 }
 
-// One text as a quoted field. The reader takes everything up to the next quote as it stands, so nothing else
-// needs escaping, and there is no escape for a quote.
+// One text, field `field` (1..5), as a quoted field. The reader takes everything up to the next quote as it stands, so
+// nothing else needs escaping, and there is no escape for a quote.
 std::string QuotedField(const std::string& text, int field) {
-    const std::string named = std::to_string(field) + " 番目の項目";
+    const std::string named = std::to_string(field + 1) + " 番目の項目（" + FieldName(field) + "）";
     if (text.find('"') != std::string::npos) {
         throw RunTimeError(ErrorCode::CannotEncode,
                            named + "に二重引用符「\"」があります。問題ファイルの項目には書けません。");
@@ -37,11 +37,9 @@ std::string QuotedField(const std::string& text, int field) {
 }  // namespace
 
 std::string WriteQuestion(const QuestionRecord& record) {
-    const std::array<const std::string*, 5> texts{&record.Prompt, &record.LeadIn, &record.FollowOn, &record.Answer,
-                                                  &record.ShownAnswer};
     std::string bytes = std::to_string(record.Number);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        bytes += ',' + QuotedField(*texts[i], static_cast<int>(i) + 2);
+    for (int field = PromptField; field <= ShownAnswerField; ++field) {
+        bytes += ',' + QuotedField(TextOf(record, field), field);
     }
     return bytes + "\r\n";
 }

@@ -2,16 +2,11 @@
 // never make a Qt application, so they need no display.
 #include "editor/command_line.h"
 
+#include <algorithm>
 #include <sstream>
 
-#include "core/question_csv.h"
-#include "core/question_set.h"
-#include "editor/question_folder.h"
-#include "editor/set_changes.h"
+#include "core/set_store.h"
 #include "platform/console.h"
-#include "platform/file_writer.h"
-#include "platform/run_time_error.h"
-#include "platform/text_file.h"
 
 namespace tamvesio {
 
@@ -67,95 +62,107 @@ std::string Usage() {
            "       tamvesio-editor --export FOLDER FILE.csv\n"
            "       tamvesio-editor --import FILE.csv FOLDER\n"
            "FOLDER は問題フォルダー（1.txt から 70.txt）か、question フォルダーのあるフォルダーです。\n"
-           "--export は問題集を CSV ファイルに書き出し、--import は CSV ファイルから問題ファイルを書きます。\n";
+           "--export は問題集を CSV ファイルに書き出し、--import は CSV ファイルから問題ファイルを書きます。\n"
+           "問題は「FILE:LINE: エラー: …」「FILE:LINE: 警告: …」の形で、ほかの失敗とともに標準エラー出力に出ます\n"
+           "（多いときは 100 行まで）。エラーがあれば何も書かず終了コード 1、警告だけなら 0 です。\n";
 }
 
 namespace {
 
-void Print(std::ostream& out, const Problems& problems) {
-    for (const Problem& problem : problems) {
-        out << problem << '\n';
+constexpr char ProgramName[] = "tamvesio-editor";
+
+// At most MaxPrintedProblems problems, then how many were left out: those not printed, and the `unkept` ones that
+// the CSV reader counted without keeping them.
+void PrintProblems(std::ostream& out, const Problems& problems, std::size_t unkept = 0) {
+    const std::size_t printed = std::min(problems.size(), MaxPrintedProblems);
+    for (std::size_t i = 0; i < printed; ++i) {
+        out << DiagnosticLine(problems[i]) << '\n';
     }
+    if (const std::size_t leftOut = problems.size() - printed + unkept; leftOut > 0) {
+        out << ProgramName << ": ほかに " << leftOut << " 件の問題があります（表示は " << MaxPrintedProblems
+            << " 件まで）。\n";
+    }
+}
+
+// Every problem of an import, in the order of the CSV's lines.
+Problems AllProblems(const ImportPlan& plan) {
+    Problems all = plan.refusals;
+    all.insert(all.end(), plan.recordErrors.begin(), plan.recordErrors.end());
+    all.insert(all.end(), plan.warnings.begin(), plan.warnings.end());
+    std::stable_sort(all.begin(), all.end(), [](const Problem& a, const Problem& b) { return a.line < b.line; });
+    return all;
+}
+
+void PrintFailure(std::ostream& out, const std::exception& failure) {
+    out << ProgramName << ": エラー: " << failure.what() << '\n';
 }
 
 }  // namespace
 
 std::optional<int> RunWithoutWindow(const EditorCommand& command) {
     std::ostringstream out;
-    std::ostringstream errors;
+    std::ostringstream diagnostics;
     int status = 0;
     switch (command.kind) {
         case EditorCommand::Kind::Window:
             return std::nullopt;
         case EditorCommand::Kind::Export:
-            status = RunExport(*command.folder, command.csv, out, errors);
+            status = RunExport(*command.folder, command.csv, diagnostics);
             break;
         case EditorCommand::Kind::Import:
-            status = RunImport(command.csv, *command.folder, out, errors);
+            status = RunImport(command.csv, *command.folder, out, diagnostics);
             break;
         case EditorCommand::Kind::Help:
             out << Usage();
             break;
         case EditorCommand::Kind::Wrong:
             if (!command.error.empty()) {
-                errors << "tamvesio-editor: " << command.error << '\n';
+                diagnostics << ProgramName << ": " << command.error << '\n';
             }
-            errors << Usage();
+            diagnostics << Usage();
             status = 2;
             break;
     }
     WriteToStandard(StandardStream::Output, out.str());
-    WriteToStandard(StandardStream::Error, errors.str());
+    WriteToStandard(StandardStream::Error, diagnostics.str());
     return status;
 }
 
-int RunExport(const fs::path& folder, const fs::path& csv, std::ostream& problems, std::ostream& errors) {
-    const fs::path questions = QuestionFolderOf(folder);
-    std::error_code error;
-    if (!fs::is_directory(questions, error)) {
-        errors << "フォルダー「" << questions.generic_string() << "」が見つかりません。\n";
-        return 1;
-    }
+int RunExport(const fs::path& folder, const fs::path& csv, std::ostream& diagnostics) {
     try {
-        const QuestionSet set = LoadQuestionSet(questions);
-        // A question left out of the CSV would be lost to whoever edits the set there.
-        Problems unreadable;
-        for (int number = 1; number <= QuestionFileCount; ++number) {
-            const QuestionSlot& slot = set[number - 1];
-            if (!slot.record) {
-                unreadable.push_back({QuestionPathIn(questions, number).generic_string(), slot.loadErrorLine, WholeFile,
-                                      Severity::Error, slot.loadError});
-            }
-        }
-        if (!unreadable.empty()) {
-            Print(problems, unreadable);
-            return 1;
-        }
-        WriteFilesAtomically({{csv, ExportQuestionsCsv(set)}});
+        const Problems refusals = ExportFolder(folder, csv);
+        PrintProblems(diagnostics, refusals);
+        return refusals.empty() ? 0 : 1;
     } catch (const std::exception& failure) {
-        errors << failure.what() << '\n';
+        PrintFailure(diagnostics, failure);
         return 1;
     }
-    return 0;
 }
 
-int RunImport(const fs::path& csv, const fs::path& folder, std::ostream& problems, std::ostream& errors) {
+int RunImport(const fs::path& csv, const fs::path& folder, std::ostream& report, std::ostream& diagnostics) {
     try {
-        const std::string shownName = csv.generic_string();
-        const CsvImport import = ImportQuestionsCsv(ReadWholeFile(csv, MaxCsvBytes), shownName);
-        const Problems stopping = ImportErrors(import, shownName);
-        if (!stopping.empty()) {
-            Print(problems, stopping);
+        const FolderImport import = ImportIntoFolder(csv, folder);
+        const ImportPlan& plan = import.plan;
+        PrintProblems(diagnostics, AllProblems(plan), plan.refusalsLeftOut);
+        if (!import.written) {
             return 1;
         }
-        const fs::path questions = QuestionFolderOf(folder);
-        // Called even with nothing to write, so that the folder is there afterwards.
-        SaveQuestions(questions, DifferingQuestions(LoadQuestionSet(questions), import.questions));
+        std::vector<int> numbers;
+        for (const auto& entry : plan.changing) {
+            numbers.push_back(entry.first);
+        }
+        const std::string folderName = import.folder.generic_string();
+        if (numbers.empty()) {
+            report << folderName << ": どの問題もファイルのとおりです。何も書いていません。\n";
+        } else {
+            report << folderName << ": " << numbers.size() << " 個の問題ファイルを書きました（" << NumberRanges(numbers)
+                   << "）。\n";
+        }
+        return 0;
     } catch (const std::exception& failure) {
-        errors << failure.what() << '\n';
+        PrintFailure(diagnostics, failure);
         return 1;
     }
-    return 0;
 }
 
 }  // namespace tamvesio

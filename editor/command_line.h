@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -31,24 +32,28 @@ EditorCommand ParseCommandLine(const std::vector<std::string>& arguments);
 // How to start the editor, for --help and after a wrong command line.
 std::string Usage();
 
-// Does what `command` asks when that needs no window (Export, Import, Help, Wrong), printing on the standard
-// output and error (WriteToStandard), and returns the exit status: RunExport's or RunImport's, 0 for the usage
-// asked for, 2 for a wrong command line. Returns nothing, having printed nothing, for Window.
+// How many problem lines the command line prints at most; one more line says how many it left out.
+inline constexpr std::size_t MaxPrintedProblems = 100;
+
+// Does what `command` asks when that needs no window (Export, Import, Help, Wrong) and returns the exit status:
+// RunExport's or RunImport's, 0 for the usage asked for, 2 for a wrong command line. Every diagnostic (problem
+// lines, failures, a wrong command line) goes to the standard error, as a compiler's do; the usage asked for and
+// what an import wrote go to the standard output (WriteToStandard). Returns nothing, having printed nothing, for
+// Window.
 std::optional<int> RunWithoutWindow(const EditorCommand& command);
 
-// --export: writes the set in the question folder that `folder` names (QuestionFolderOf) to `csv`, as
-// ExportQuestionsCsv has it, through the safe writer. Returns 0 having printed nothing. When a question file
-// is missing or unreadable, prints its problem ("FILE:LINE: message") on `problems` and writes nothing; when
-// the folder is missing or the file cannot be written, says so on `errors`; returns 1 then. Never throws.
-int RunExport(const std::filesystem::path& folder, const std::filesystem::path& csv, std::ostream& problems,
-              std::ostream& errors);
+// --export: ExportFolder. Returns 0 having printed nothing. When the store refuses (a question file missing or
+// unreadable, a CSV that is a file of the set or reads as a question file) prints each refusal
+// ("FILE:LINE: エラー: message") on `diagnostics` and writes nothing; when the folder is missing or the file
+// cannot be written, says so on `diagnostics`; returns 1 then. Never throws.
+int RunExport(const std::filesystem::path& folder, const std::filesystem::path& csv, std::ostream& diagnostics);
 
-// --import: reads `csv` (ImportQuestionsCsv) and writes each question whose file in the question folder that
-// `folder` names differs from its row, creating the folder when it is missing, with SaveQuestions. Returns 0
-// having printed nothing. When the CSV has a problem or any of its questions an error, prints every one
-// ("FILE:LINE: message") on `problems`, writes nothing and returns 1; when the CSV cannot be read or a file
-// cannot be written, says so on `errors` and returns 1. Never throws.
-int RunImport(const std::filesystem::path& csv, const std::filesystem::path& folder, std::ostream& problems,
-              std::ostream& errors);
+// --import: ImportIntoFolder. Prints every problem of the CSV ("FILE:LINE: エラー: message",
+// "FILE:LINE: 警告: message", at most MaxPrintedProblems of them) on `diagnostics`. Returns 1 having written
+// nothing when any is an error; when the CSV cannot be read or a file cannot be written, says so on
+// `diagnostics` and returns 1. Otherwise returns 0, having said on `report` which files it wrote (none when every
+// question is as its file holds it). Never throws.
+int RunImport(const std::filesystem::path& csv, const std::filesystem::path& folder, std::ostream& report,
+              std::ostream& diagnostics);
 
 }  // namespace tamvesio

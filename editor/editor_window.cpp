@@ -15,18 +15,14 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "core/question_csv.h"
+#include "core/set_store.h"
 #include "editor/find_bar.h"
 #include "editor/icons.h"
 #include "editor/learner_view.h"
 #include "editor/mnemonic.h"
 #include "editor/prompts.h"
-#include "editor/question_folder.h"
 #include "editor/question_table_model.h"
 #include "editor/question_table_view.h"
-#include "editor/set_changes.h"
-#include "platform/file_writer.h"
-#include "platform/text_file.h"
 #include "screens/resources.h"
 
 namespace tamvesio {
@@ -275,14 +271,14 @@ void EditorWindow::OpenFolder(const fs::path& folder) {
         Prompts::TellFailure(this, tr("問題集を開けませんでした"), error);
         return;
     }
-    const bool anyFile =
-        std::any_of(set.begin(), set.end(), [](const QuestionSlot& slot) { return slot.stamp.exists; });
+    const bool anyFile = !HoldsNoFile(set);
     m_model->Reset(anyFile ? std::move(set) : QuestionTableModel::EmptySet(), folder);
     m_table->setCurrentIndex(m_model->index(0, QuestionTableModel::PromptColumn));
     UpdateTitle();
     if (!anyFile) {
-        statusBar()->showMessage(tr("このフォルダーには問題ファイルがありません。新しい問題集として保存します。"),
-                                 MessageMilliseconds);
+        statusBar()->showMessage(
+            tr("「%1」には問題ファイルがありません。新しい問題集としてそこに保存します。").arg(PathText(folder)),
+            MessageMilliseconds);
     }
 }
 
@@ -317,22 +313,23 @@ bool EditorWindow::Save() {
         return false;
     }
     fs::path folder = m_model->Folder();
+    const bool newSet = HoldsNoFile(m_model->Set());
     if (folder.empty()) {
         const QString chosen = QFileDialog::getExistingDirectory(
-            this, tr("問題を保存するフォルダー（question フォルダー）を選んでください"), QDir::homePath());
+            this, tr("問題集を保存するフォルダーを選んでください（その中の question フォルダーに保存します）"),
+            QDir::homePath());
         if (chosen.isEmpty()) {
             return false;
         }
         folder = QuestionFolderOf(PathOf(chosen));
     }
     const std::map<int, QuestionRecord> unsaved = m_model->UnsavedQuestions();
-    std::vector<int> changedElsewhere;
-    for (const int number : ChangedOnDisk(folder, m_model->Set())) {
-        if (unsaved.contains(number)) {
-            changedElsewhere.push_back(number);
-        }
+    if (const std::vector<int> replaced = UnreadableReplaced(m_model->Set(), unsaved);
+        !replaced.empty() && !Prompts::AskToReplaceUnreadable(this, folder, replaced)) {
+        return false;
     }
-    if (!changedElsewhere.empty() && !Prompts::AskToOverwrite(this, changedElsewhere)) {
+    if (const std::vector<int> changed = ChangedElsewhere(folder, m_model->Set(), unsaved);
+        !changed.empty() && !Prompts::AskToOverwrite(this, changed)) {
         return false;
     }
     std::map<int, FileStamp> written;
@@ -346,6 +343,10 @@ bool EditorWindow::Save() {
     UpdateTitle();
     statusBar()->showMessage(tr("%n 個のファイルを保存しました。", nullptr, static_cast<int>(written.size())),
                              MessageMilliseconds);
+    if (newSet && !written.empty()) {
+        const std::optional<fs::path> quiz = QuizFolderOf(folder);
+        Prompts::TellNewSetSaved(this, PathText(folder), quiz ? PathText(*quiz) : QString());
+    }
     return true;
 }
 
@@ -384,45 +385,44 @@ void EditorWindow::ChooseAndExport() {
 bool EditorWindow::ImportFile(const QString& path) {
     m_table->CommitEdit();
     const QString name = QFileInfo(path).fileName();
-    CsvImport import;
+    ImportPlan plan;
     try {
-        import = ImportQuestionsCsv(ReadWholeFile(PathOf(path), MaxCsvBytes), name.toStdString());
+        plan = PlanImport(ReadCsvFile(PathOf(path)), name.toStdString(), m_model->Set());
     } catch (const std::exception& error) {
         Prompts::TellFailure(this, tr("「%1」を読み込めませんでした").arg(name), error);
         return false;
     }
-    if (!import.problems.empty()) {
-        Prompts::TellImportRefused(this, name, import.problems);
+    if (!plan.refusals.empty()) {
+        Prompts::TellImportRefused(this, name, plan.refusals, plan.refusalsLeftOut);
         return false;
     }
-    const std::map<int, QuestionRecord> changing = DifferingQuestions(m_model->Set(), import.questions);
-    if (changing.empty()) {
+    if (plan.changing.empty()) {
         Prompts::TellNothingToImport(this, name);
         return false;
     }
-    if (!Prompts::AskToImport(this, name, changing, ImportErrors(import, name.toStdString()))) {
+    if (!Prompts::AskToImport(this, name, plan.changing, plan.recordErrors)) {
         return false;
     }
-    m_model->ReplaceQuestions(changing, tr("「%1」の読み込み").arg(name));
-    m_table->setCurrentIndex(m_model->index(changing.begin()->first - 1, QuestionTableModel::PromptColumn));
+    m_model->ReplaceQuestions(plan.changing, tr("「%1」の読み込み").arg(name));
+    m_table->setCurrentIndex(m_model->index(plan.changing.begin()->first - 1, QuestionTableModel::PromptColumn));
     return true;
 }
 
 bool EditorWindow::ExportFile(const QString& path) {
     m_table->CommitEdit();
+    const QString name = QFileInfo(path).fileName();
+    Problems refusals;
     try {
-        WriteFilesAtomically({{PathOf(path), ExportQuestionsCsv(m_model->Set())}});
+        refusals = ExportSet(m_model->Set(), m_model->Folder(), PathOf(path));
     } catch (const std::exception& error) {
         Prompts::TellFailure(this, tr("書き出せませんでした"), error);
         return false;
     }
-    const auto unreadable = std::count_if(m_model->Set().begin(), m_model->Set().end(),
-                                          [](const QuestionSlot& slot) { return !slot.record; });
-    statusBar()->showMessage(unreadable == 0 ? tr("「%1」に書き出しました。").arg(QFileInfo(path).fileName())
-                                             : tr("「%1」に書き出しました。読めなかった %2 問は入っていません。")
-                                                   .arg(QFileInfo(path).fileName())
-                                                   .arg(unreadable),
-                             MessageMilliseconds);
+    if (!refusals.empty()) {
+        Prompts::TellExportRefused(this, name, refusals);
+        return false;
+    }
+    statusBar()->showMessage(tr("「%1」に書き出しました。").arg(name), MessageMilliseconds);
     return true;
 }
 

@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "core/set_store.h"
 #include "editor/command_line.h"
 #include "editor/editor_window.h"
-#include "editor/question_folder.h"
 #include "editor/translations.h"
 #include "platform/console.h"
 #include "screens/font_substitutions.h"

@@ -1,5 +1,6 @@
 #include "editor/prompts.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
@@ -80,6 +81,37 @@ bool Prompts::AskToOverwrite(QWidget* parent, const std::vector<int>& numbers) {
     return box.exec() == QMessageBox::Save;
 }
 
+bool Prompts::AskToReplaceUnreadable(QWidget* parent, const std::filesystem::path& folder,
+                                     const std::vector<int>& numbers) {
+    QStringList files;
+    for (const int number : numbers) {
+        files << QDir::toNativeSeparators(QString::fromStdU16String(QuestionPathIn(folder, number).u16string()));
+    }
+    QMessageBox box(
+        QMessageBox::Warning, tr("読めなかったファイルの置き換え"),
+        tr("次のファイルは読めなかったファイルです。保存すると、入力した問題で置き換えます:\n%1").arg(Lines(files)),
+        QMessageBox::Save | QMessageBox::Cancel, parent);
+    box.setObjectName(QStringLiteral("replaceUnreadableBox"));
+    box.setInformativeText(tr("今の中身は失われます。置き換えて保存しますか？"));
+    SetDetails(box, files);
+    Name(box, QMessageBox::Save, tr("置き換えて保存(&R)"));
+    Name(box, QMessageBox::Cancel, tr("キャンセル"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Save;
+}
+
+void Prompts::TellNewSetSaved(QWidget* parent, const QString& folder, const QString& quizFolder) {
+    QMessageBox box(QMessageBox::Information, tr("新しい問題集を保存しました"),
+                    tr("新しい問題集を「%1」に保存しました。").arg(folder), QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("newSetSavedBox"));
+    box.setInformativeText(
+        quizFolder.isEmpty()
+            ? tr("クイズは question という名前のフォルダーの問題を読みます。このフォルダーを question という名前の"
+                 "フォルダーに入れてから、その外側のフォルダーでクイズを始めてください。")
+            : tr("この問題集でクイズをするには、「%1」でクイズを始めてください。").arg(quizFolder));
+    box.exec();
+}
+
 void Prompts::TellSaveRefused(QWidget* parent, const std::vector<QuestionProblem>& errors) {
     QStringList lines;
     for (const QuestionProblem& error : errors) {
@@ -126,11 +158,25 @@ bool Prompts::AskToImport(QWidget* parent, const QString& file, const std::map<i
     return box.exec() == QMessageBox::Ok;
 }
 
-void Prompts::TellImportRefused(QWidget* parent, const QString& file, const Problems& problems) {
+void Prompts::TellImportRefused(QWidget* parent, const QString& file, const Problems& problems, std::size_t unkept) {
     const QStringList lines = ProblemLines(problems);
     QMessageBox box(QMessageBox::Warning, tr("読み込めません"),
                     tr("「%1」を読み込めません。問題集は何も変えていません。").arg(file), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("importRefusedBox"));
+    const QString unkeptNote =
+        unkept == 0 ? QString()
+                    : QLatin1Char('\n') + tr("このほかに %1 件の問題があります（一覧にはありません）。").arg(unkept);
+    box.setInformativeText(Lines(lines) + unkeptNote);
+    SetDetails(box, lines);
+    box.exec();
+}
+
+void Prompts::TellExportRefused(QWidget* parent, const QString& file, const Problems& problems) {
+    const QStringList lines = ProblemLines(problems);
+    QMessageBox box(QMessageBox::Warning, tr("書き出せません"),
+                    tr("「%1」に書き出しませんでした。次の問題を直してから書き出してください。").arg(file),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("exportRefusedBox"));
     box.setInformativeText(Lines(lines));
     SetDetails(box, lines);
     box.exec();

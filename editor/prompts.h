@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <exception>
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -27,6 +28,15 @@ public:
     // "overwriteBox": whether to write over question files that another program changed since they were read.
     static bool AskToOverwrite(QWidget* parent, const std::vector<int>& numbers);
 
+    // "replaceUnreadableBox": whether to replace the files of `folder` with these numbers, which are there but
+    // could not be read, with the questions typed into their rows.
+    static bool AskToReplaceUnreadable(QWidget* parent, const std::filesystem::path& folder,
+                                       const std::vector<int>& numbers);
+
+    // "newSetSavedBox": the new set is in `folder`; the quiz is started in `quizFolder` (empty: the folder is not
+    // named question, so the quiz will not find it there).
+    static void TellNewSetSaved(QWidget* parent, const QString& folder, const QString& quizFolder);
+
     // "saveRefusedBox": nothing was written, because of these errors; the cells are named.
     static void TellSaveRefused(QWidget* parent, const std::vector<QuestionProblem>& errors);
 
@@ -37,8 +47,12 @@ public:
     static bool AskToImport(QWidget* parent, const QString& file, const std::map<int, QuestionRecord>& changing,
                             const Problems& errors);
 
-    // "importRefusedBox": `file` cannot be read in, for these problems; nothing changed.
-    static void TellImportRefused(QWidget* parent, const QString& file, const Problems& problems);
+    // "importRefusedBox": `file` cannot be read in, for these problems and `unkept` more that the CSV reader only
+    // counted; nothing changed.
+    static void TellImportRefused(QWidget* parent, const QString& file, const Problems& problems, std::size_t unkept);
+
+    // "exportRefusedBox": the set was not written to `file`, for these problems.
+    static void TellExportRefused(QWidget* parent, const QString& file, const Problems& problems);
 
     // "nothingToImportBox": `file` holds the set as it is.
     static void TellNothingToImport(QWidget* parent, const QString& file);

@@ -2,28 +2,36 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <string_view>
 
 #include "core/question_checks.h"
+#include "core/question_fields.h"
+#include "core/set_store.h"
 #include "editor/icons.h"
-#include "editor/set_changes.h"
 #include "screens/question_check.h"
 
 namespace tamvesio {
 
 namespace {
 
-// The texts of a record in the order of their columns (PromptColumn..ShownAnswerColumn), which is also the
-// order of their fields in the file (field 1..5).
-constexpr std::array<std::string QuestionRecord::*, 5> Texts{&QuestionRecord::Prompt, &QuestionRecord::LeadIn,
-                                                             &QuestionRecord::FollowOn, &QuestionRecord::Answer,
-                                                             &QuestionRecord::ShownAnswer};
+// The fields' names marked for the translation tools, which cannot read them out of QuestionFields; the
+// assertion keeps them the same words.
+constexpr std::array<const char*, 6> TranslatedFieldNames{
+    QT_TRANSLATE_NOOP("tamvesio::QuestionTableModel", "番号"),
+    QT_TRANSLATE_NOOP("tamvesio::QuestionTableModel", "問題文"),
+    QT_TRANSLATE_NOOP("tamvesio::QuestionTableModel", "前の英文"),
+    QT_TRANSLATE_NOOP("tamvesio::QuestionTableModel", "後の英文"),
+    QT_TRANSLATE_NOOP("tamvesio::QuestionTableModel", "答え"),
+    QT_TRANSLATE_NOOP("tamvesio::QuestionTableModel", "表示する正解"),
+};
+
+// The columns stand in the order of the fields in the file: column N shows field N.
+static_assert(QuestionTableModel::PromptColumn == PromptField &&
+              QuestionTableModel::ShownAnswerColumn == ShownAnswerField);
 
 bool IsTextColumn(int column) {
     return column >= QuestionTableModel::PromptColumn && column <= QuestionTableModel::ShownAnswerColumn;
 }
-
-std::string& TextOf(QuestionRecord& record, int column) { return record.*Texts[column - 1]; }
-const std::string& TextOf(const QuestionRecord& record, int column) { return record.*Texts[column - 1]; }
 
 QuestionRecord EmptyQuestion(int number) {
     QuestionRecord record;
@@ -95,11 +103,20 @@ bool QuestionTableModel::SetCells(const std::vector<CellText>& cells, const QStr
         if (cell.row < 0 || cell.row >= QuestionFileCount || !IsTextColumn(cell.column)) {
             continue;
         }
-        auto [row, added] = after.try_emplace(cell.row, m_set[cell.row].record);
+        const std::string text = cell.text.toStdString();
+        auto row = after.find(cell.row);
+        if (row == after.end()) {
+            // A row whose file could not be read stays so until a text is typed into it: emptying its cells
+            // (Delete, Cut, pasting blanks) would only make an empty question that replaces the file.
+            if (!m_set[cell.row].record && text.empty()) {
+                continue;
+            }
+            row = after.emplace(cell.row, m_set[cell.row].record).first;
+        }
         if (!row->second) {
             row->second = EmptyQuestion(cell.row + 1);
         }
-        TextOf(*row->second, cell.column) = cell.text.toStdString();
+        TextOf(*row->second, cell.column) = text;
     }
     return PushRows(after, what);
 }
@@ -169,6 +186,7 @@ void QuestionTableModel::MarkSaved(const std::filesystem::path& folder, const st
     for (const auto& [number, stamp] : written) {
         QuestionSlot& slot = m_set[number - 1];
         slot.stamp = stamp;
+        slot.onDisk = true;
         slot.loadError.clear();
         slot.loadErrorLine = 0;
         m_onDisk[number - 1] = slot.record;
@@ -177,24 +195,12 @@ void QuestionTableModel::MarkSaved(const std::filesystem::path& folder, const st
 }
 
 QString QuestionTableModel::ColumnTitle(int column) {
-    switch (column) {
-        case NumberColumn:
-            return tr("番号");
-        case PromptColumn:
-            return tr("問題文");
-        case LeadInColumn:
-            return tr("前の英文");
-        case FollowOnColumn:
-            return tr("後の英文");
-        case AnswerColumn:
-            return tr("答え");
-        case ShownAnswerColumn:
-            return tr("表示する正解");
-        case ProblemsColumn:
-            return tr("エラーと警告");
-        default:
-            return {};
+    if (column >= NumberColumn && column <= ShownAnswerColumn) {
+        // The fields' own names, as the CSV's headings and the messages have them; their English stands in the
+        // translation under this class's context.
+        return tr(TranslatedFieldNames[column]);
     }
+    return column == ProblemsColumn ? tr("エラーと警告") : QString();
 }
 
 int QuestionTableModel::ColumnOfField(int field) {

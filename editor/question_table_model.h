@@ -73,7 +73,8 @@ public:
 
     // Each sets the given texts (cells of the number or problems columns, or outside the table, are left out)
     // as one undo step named `what`, and returns whether anything changed; nothing is pushed otherwise. A row
-    // without a record gets an empty record, numbered as its file, with the texts in it.
+    // without a record (its file missing or unreadable) is left as it is by empty texts; a text that is not
+    // empty gives it an empty record, numbered as its file, with the texts in it.
     bool SetCells(const std::vector<CellText>& cells, const QString& what);
     // Puts in the given questions (number → record) as one undo step named `what`.
     bool ReplaceQuestions(const std::map<int, QuestionRecord>& questions, const QString& what);

@@ -1,8 +1,7 @@
 #include "platform/file_writer.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "platform/run_time_error.h"
+#include "platform/text_file.h"
 #include "platform/writer_names.h"
 #include "platform/writer_steps.h"
 
@@ -82,27 +82,21 @@ void WriteTemporary(Step& step, FileSystemCalls& calls, FilesBeside& beside) {
     }
 }
 
-std::optional<std::string> ReadWhole(const fs::path& path) {
-    std::ifstream file(path, std::ios::in | std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (!file.is_open() || file.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 // A hard link costs nothing and puts back the very file; where the file system has none (FAT on a memory stick),
 // a synced copy with the same permission bits.
 void KeepOld(Step& step, FileSystemCalls& calls, FilesBeside& beside) {
     const fs::path second = writer_names::ForFile(step.target, Role::SecondName);
     int error = calls.Link(step.target, second);
     if (error != 0) {
-        const std::optional<std::string> bytes = ReadWhole(step.target);
-        if (!bytes) {
-            Refuse(step.target, "元のファイルを読めないため、控えを作れません。", NothingChanged);
+        std::string bytes;
+        try {
+            bytes = ReadWholeFile(step.target, std::numeric_limits<std::size_t>::max());
+        } catch (const RunTimeError& failure) {
+            Refuse(step.target, "元のファイルを読めないため、控えを作れません。" + std::string(failure.what()),
+                   NothingChanged);
         }
         bool made = false;
-        error = writer_steps::WriteNewFile(second, *bytes, step.target, calls, made);
+        error = writer_steps::WriteNewFile(second, bytes, step.target, calls, made);
         if (made) {
             beside.Add(second);
         }

@@ -30,6 +30,16 @@ std::string SystemsWords(const std::string& message, int error) {
     return "システムの答え: " + message + "（エラー番号 " + std::to_string(error) + "）";
 }
 
+// No file can be made where `path` stands: its folder is missing, or it is there and takes no new file (a system
+// folder such as /proc answers "no such file" too).
+std::string MissingFolder(const fs::path& path) {
+    std::error_code error;
+    if (fs::is_directory(FolderOf(path), error)) {
+        return "フォルダー「" + FolderOf(path).string() + "」はありますが、その中にファイルを作れません。";
+    }
+    return "フォルダー「" + FolderOf(path).string() + "」が見つかりません。";
+}
+
 const std::string LinkRefusal = "セットのフォルダーの外を書き換えないよう、リンクを通しては保存しません。";
 const std::string NotAFile = "その名前で置かれているのはファイルではありません。";
 
@@ -50,7 +60,7 @@ std::string ReasonOf(int error, const fs::path& path) {
         case ERROR_LOCK_VIOLATION:
             return "ほかのプログラムがファイルを開いています。閉じてからもう一度保存してください。";
         case ERROR_PATH_NOT_FOUND:
-            return "フォルダー「" + FolderOf(path).string() + "」が見つかりません。";
+            return MissingFolder(path);
         case ERROR_TOO_MANY_OPEN_FILES:
             return "開いているファイルが多すぎます。ほかのプログラムを閉じてからもう一度保存してください。";
         case ERROR_CRC:
@@ -159,7 +169,7 @@ std::string ReasonOf(int error, const fs::path& path) {
             return "書き込みの権限がありません。フォルダー「" + FolderOf(path).string() +
                    "」の権限を確かめてください。";
         case ENOENT:
-            return "フォルダー「" + FolderOf(path).string() + "」が見つかりません。";
+            return MissingFolder(path);
         case ENOTDIR:
             return "途中の名前がフォルダーではなくファイルです。";
         case EBUSY:

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/question_checks.h"
+#include "core/question_fields.h"
 #include "core/quiz_state.h"
 #include "platform/clock.h"
 #include "platform/random_source.h"
@@ -43,12 +44,12 @@ MeasuringWindow& Window() {
 }
 
 void CheckLabel(const char* name, const QString& shown, const std::string& text, int field, const FieldLines& lines,
-                const char* what, const std::string& shownName, Problems& problems) {
+                const std::string& shownName, Problems& problems) {
     Label& label = Window().Find<Label>(name);
     label.setText(shown);
     if (!label.TextFits()) {
         problems.push_back({shownName, lines[field], field, Severity::Warning,
-                            std::string(what) + "「" + ShownText(text) + "」が表示欄に収まりません（幅 " +
+                            FieldName(field) + "「" + ShownText(text) + "」が表示欄に収まりません（幅 " +
                                 std::to_string(label.width()) + " px、高さ " + std::to_string(label.height()) +
                                 " px）。"});
     }
@@ -65,8 +66,8 @@ void CheckAnswerBox(const std::string& answer, int line, const std::string& show
     const qreal room = inside.width() - 2 * 2 - 1;
     const qreal needed = QFontMetricsF(box.font()).horizontalAdvance(QString::fromStdString(answer));
     if (needed > room) {
-        problems.push_back({shownName, line, 4, Severity::Warning,
-                            "答え「" + ShownText(answer) + "」が入力欄に収まりません（" +
+        problems.push_back({shownName, line, AnswerField, Severity::Warning,
+                            FieldName(AnswerField) + "「" + ShownText(answer) + "」が入力欄に収まりません（" +
                                 std::to_string(qRound(needed)) + " px、入る幅は " + std::to_string(qRound(room)) +
                                 " px）。"});
     }
@@ -77,12 +78,12 @@ void CheckAnswerBox(const std::string& answer, int line, const std::string& show
 void CheckLabelFit(const QuestionRecord& record, const FieldLines& lines, const std::string& shownName,
                    Problems& problems) {
     const auto shown = [](const std::string& text) { return QString::fromStdString(text); };
-    CheckLabel("Label1", shown(record.Prompt), record.Prompt, 1, lines, "問題文", shownName, problems);
-    CheckLabel("Label2", shown(record.LeadIn), record.LeadIn, 2, lines, "答えの前の文", shownName, problems);
-    CheckLabel("Label3", shown(record.FollowOn), record.FollowOn, 3, lines, "答えの後の文", shownName, problems);
-    CheckAnswerBox(record.Answer, lines[4], shownName, problems);
-    CheckLabel("Label6", Form2::ExpectedAnswerText(shown(record.ShownAnswer)), record.ShownAnswer, 5, lines,
-               "表示用の正解", shownName, problems);
+    CheckLabel("Label1", shown(record.Prompt), record.Prompt, PromptField, lines, shownName, problems);
+    CheckLabel("Label2", shown(record.LeadIn), record.LeadIn, LeadInField, lines, shownName, problems);
+    CheckLabel("Label3", shown(record.FollowOn), record.FollowOn, FollowOnField, lines, shownName, problems);
+    CheckAnswerBox(record.Answer, lines[AnswerField], shownName, problems);
+    CheckLabel("Label6", Form2::ExpectedAnswerText(shown(record.ShownAnswer)), record.ShownAnswer, ShownAnswerField,
+               lines, shownName, problems);
 }
 
 }  // namespace tamvesio

@@ -124,14 +124,6 @@
         <translation>The question set could not be opened</translation>
     </message>
     <message>
-        <source>このフォルダーには問題ファイルがありません。新しい問題集として保存します。</source>
-        <translation>This folder holds no question files. The set will be saved here as a new one.</translation>
-    </message>
-    <message>
-        <source>問題を保存するフォルダー（question フォルダー）を選んでください</source>
-        <translation>Choose the folder to save the questions in (the question folder)</translation>
-    </message>
-    <message>
         <source>保存できませんでした。問題集は保存されていないままです。</source>
         <translation>The set could not be saved. It is still unsaved.</translation>
     </message>
@@ -179,10 +171,6 @@
         <translation>Exported to “%1”.</translation>
     </message>
     <message>
-        <source>「%1」に書き出しました。読めなかった %2 問は入っていません。</source>
-        <translation>Exported to “%1”, without the %2 questions whose files could not be read.</translation>
-    </message>
-    <message>
         <source>見つかりません</source>
         <translation>Not found</translation>
     </message>
@@ -201,6 +189,14 @@
     <message>
         <source>&lt;p&gt;&lt;b&gt;Tamvesio 問題エディタ&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Tamvesio の 70 問の問題集を作り、学習者に見えるとおりに確かめて、失われることのないように保存します。&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Tamvesio Question Editor&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Makes the 70 questions of a Tamvesio set, shows each as the learner will see it, and saves them so that no file is ever lost.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>「%1」には問題ファイルがありません。新しい問題集としてそこに保存します。</source>
+        <translation>“%1” holds no question files. The set will be saved there as a new one.</translation>
+    </message>
+    <message>
+        <source>問題集を保存するフォルダーを選んでください（その中の question フォルダーに保存します）</source>
+        <translation>Choose the folder to save the set in (it is saved into a question folder inside it)</translation>
     </message>
 </context>
 <context>
@@ -312,6 +308,10 @@
         <translation>(%1 more; all of them are under “Show Details”)</translation>
     </message>
     <message>
+        <source>このほかに %1 件の問題があります（一覧にはありません）。</source>
+        <translation>There are %1 more problems, not in the list.</translation>
+    </message>
+    <message>
         <source>保存されていない変更</source>
         <translation>Unsaved Changes</translation>
     </message>
@@ -418,6 +418,48 @@
     <message>
         <source>「%1」の問題は、今の問題集と同じです。変わる問題はありません。</source>
         <translation>The questions in “%1” are the same as in the set. No question changes.</translation>
+    </message>
+    <message>
+        <source>読めなかったファイルの置き換え</source>
+        <translation>Replacing files that could not be read</translation>
+    </message>
+    <message>
+        <source>次のファイルは読めなかったファイルです。保存すると、入力した問題で置き換えます:
+%1</source>
+        <translation>These files could not be read. Saving replaces them with the questions typed in:
+%1</translation>
+    </message>
+    <message>
+        <source>今の中身は失われます。置き換えて保存しますか？</source>
+        <translation>What they hold now will be lost. Replace them and save?</translation>
+    </message>
+    <message>
+        <source>置き換えて保存(&amp;R)</source>
+        <translation>&amp;Replace and Save</translation>
+    </message>
+    <message>
+        <source>新しい問題集を保存しました</source>
+        <translation>New set saved</translation>
+    </message>
+    <message>
+        <source>新しい問題集を「%1」に保存しました。</source>
+        <translation>The new set was saved in “%1”.</translation>
+    </message>
+    <message>
+        <source>クイズは question という名前のフォルダーの問題を読みます。このフォルダーを question という名前のフォルダーに入れてから、その外側のフォルダーでクイズを始めてください。</source>
+        <translation>The quiz reads the questions in a folder named question. Put this folder into one named question, then start the quiz in the folder outside it.</translation>
+    </message>
+    <message>
+        <source>この問題集でクイズをするには、「%1」でクイズを始めてください。</source>
+        <translation>To use this set, start the quiz in “%1”.</translation>
+    </message>
+    <message>
+        <source>書き出せません</source>
+        <translation>Cannot export</translation>
+    </message>
+    <message>
+        <source>「%1」に書き出しませんでした。次の問題を直してから書き出してください。</source>
+        <translation>Nothing was written to “%1”. Mend these problems, then export again.</translation>
     </message>
 </context>
 <context>

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"DoubleQuote", With(&QuestionRecord::Prompt, "「\"」"), 1, Severity::Error,
                   "2 番目の項目（問題文）に二重引用符「\"」があります"},
         CheckCase{"Unencodable", With(&QuestionRecord::FollowOn, ". 😀𠮷"), 3, Severity::Error,
-                  "4 番目の項目（答えの後の文）に、シフト JIS（CP932）にない文字があります: "
+                  "4 番目の項目（後の英文）に、シフト JIS（CP932）にない文字があります: "
                   "😀 (U+1F600)、𠮷 (U+20BB7)"},
         CheckCase{"ByteThatWasNoCodePage932", With(&QuestionRecord::Prompt, "a\xEF\xBF\xBD"), 1, Severity::Error,
                   "2 番目の項目に、シフト JIS（CP932）として読めないバイトがあります"},
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"CapitalOpensTheSentence", QuestionRecord{7, "p", "", "it easy.", "Take", "Take it easy."}, 4,
                   Severity::Warning, "答え「Take」が文の頭に来て大文字で始まります"},
         CheckCase{"ShownAnswerNotTheSentence", With(&QuestionRecord::ShownAnswer, "Take it, easy."), 5,
-                  Severity::Warning, "表示用の正解「Take it, easy.」が、完成した文「Take it easy.」でも"},
+                  Severity::Warning, "表示する正解「Take it, easy.」が、完成した文「Take it easy.」でも"},
         // The window draws a line break as nothing; the message shows it as ↵ and stays on its line.
         CheckCase{"LineBreak", With(&QuestionRecord::Prompt, "気楽にね。\r\n（友だちに）"), 1, Severity::Warning,
                   "問題文「気楽にね。↵（友だちに）」に改行があります。クイズの画面では改行されず"}),

@@ -120,10 +120,10 @@ TEST(SaveQuestions, RecordThatCannotBeWrittenChangesNothing) {
         FAIL() << "saved";
     } catch (const RunTimeError& error) {
         EXPECT_EQ(error.code(), ErrorCode::CannotEncode);
-        EXPECT_NE(
-            std::string(error.what())
-                .find("問題 5 を保存できません。2 番目の項目に、シフト JIS（CP932）にない文字があります: 😀 (U+1F600)"),
-            std::string::npos)
+        EXPECT_NE(std::string(error.what())
+                      .find("問題 5 を保存できません。2 番目の項目（問題文）に、シフト "
+                            "JIS（CP932）にない文字があります: 😀 (U+1F600)"),
+                  std::string::npos)
             << error.what();
     }
     EXPECT_FALSE(fs::exists(folder / "question"));

@@ -54,11 +54,12 @@ TEST_P(WriteQuestionRefusal, NamesTheFieldAndWhatItCannotHold) {
 // A quoted field ends at the next quote and has no escape; a character code page 932 lacks has no bytes.
 INSTANTIATE_TEST_SUITE_P(
     Table, WriteQuestionRefusal,
-    ::testing::Values(RefusalCase{"DoubleQuote", Record(1, "p", "say \"hi\"", "f", "a", "s"),
-                                  "3 番目の項目に二重引用符「\"」があります"},
-                      RefusalCase{
-                          "Emoji", Record(1, "p", "l", "f", "a", "smile 😀 and 𠮷"),
-                          "6 番目の項目に、シフト JIS（CP932）にない文字があります: 😀 (U+1F600)、𠮷 (U+20BB7)"}),
+    ::testing::Values(
+        RefusalCase{"DoubleQuote", Record(1, "p", "say \"hi\"", "f", "a", "s"),
+                    "3 番目の項目（前の英文）に二重引用符「\"」があります"},
+        RefusalCase{
+            "Emoji", Record(1, "p", "l", "f", "a", "smile 😀 and 𠮷"),
+            "6 番目の項目（表示する正解）に、シフト JIS（CP932）にない文字があります: 😀 (U+1F600)、𠮷 (U+20BB7)"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 // Pieces of every kind a question holds: commas, blanks, line breaks of each form, every class of code page

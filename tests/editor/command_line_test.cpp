@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "core/question_set.h"
 #include "fixture_question.h"
+#include "support/file_identity.h"
 
 namespace tamvesio {
 
@@ -57,12 +59,49 @@ void Write(const fs::path& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-std::map<int, fs::file_time_type> Times(const fs::path& folder) {
-    std::map<int, fs::file_time_type> times;
-    for (int number = 1; number <= QuestionFileCount; ++number) {
-        times[number] = fs::last_write_time(QuestionPathIn(folder, number));
+auto Identities(const fs::path& folder) {
+    return IdentitiesOf(QuestionFileCount, [&](int number) { return QuestionPathIn(folder, number); });
+}
+
+// Each line of `text` is a diagnostic about `file` ("FILE:LINE: エラー: …" or "FILE:LINE: 警告: …"); returns the
+// lines of the errors.
+QSet<int> ErrorLines(const QString& text, const QString& file) {
+    const QRegularExpression form(
+        QStringLiteral("^%1:(\\d+): (エラー|警告): \\S").arg(QRegularExpression::escape(file)));
+    QSet<int> errors;
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = form.match(line);
+        if (!match.hasMatch()) {
+            QTest::qFail(qPrintable(QStringLiteral("not a diagnostic of %1: %2").arg(file, line)), __FILE__, __LINE__);
+            return {};
+        }
+        if (match.captured(2) == QStringLiteral("エラー")) {
+            errors << match.captured(1).toInt();
+        }
     }
-    return times;
+    return errors;
+}
+
+// A CSV of the set `questions` as a spreadsheet saves it: the header, then a row for each question.
+QByteArray CsvOf(const std::map<int, QuestionRecord>& questions) {
+    QByteArray csv = "番号,問題文,前の英文,後の英文,答え,表示する正解\r\n";
+    for (const auto& [number, record] : questions) {
+        csv += QByteArray::number(number);
+        for (const std::string* text :
+             {&record.Prompt, &record.LeadIn, &record.FollowOn, &record.Answer, &record.ShownAnswer}) {
+            csv += ",\"" + QByteArray::fromStdString(*text) + "\"";
+        }
+        csv += "\r\n";
+    }
+    return csv;
+}
+
+std::map<int, QuestionRecord> FixtureSet() {
+    std::map<int, QuestionRecord> questions;
+    for (int number = 1; number <= QuestionFileCount; ++number) {
+        questions[number] = FixtureQuestion(number);
+    }
+    return questions;
 }
 
 // Records of every kind a question file and a spreadsheet must carry alike.
@@ -114,26 +153,32 @@ private slots:
 
         const fs::path copy = fs::path(dir.path().toStdString()) / (folderName.toStdString() + "-copy") / "question";
         const Run imported = RunEditor({QStringLiteral("--import"), csv, Text(copy)});
-        QCOMPARE(imported.err, QString());
-        QCOMPARE(imported.out, QString());
+        QCOMPARE(ErrorLines(imported.err, csv), QSet<int>());  // the hard questions' warnings only
+        QVERIFY2(imported.out.contains(QStringLiteral("70 個の問題ファイルを書きました")), qPrintable(imported.out));
         QCOMPARE(imported.status, 0);
         for (int number = 1; number <= QuestionFileCount; ++number) {
             QCOMPARE(Bytes(QuestionPathIn(copy, number)), Bytes(QuestionPathIn(original, number)));
         }
 
-        // Again into the same folder: no question differs, so no file is written.
-        const auto times = Times(copy);
-        QCOMPARE(RunEditor({QStringLiteral("--import"), csv, Text(copy)}).status, 0);
-        QVERIFY(Times(copy) == times);
-        // With one file changed by hand, that one alone is written back.
+        // Again into the same folder: no question differs, so no file is written, and the import says so.
+        const auto identities = Identities(copy);
+        const Run again = RunEditor({QStringLiteral("--import"), csv, Text(copy)});
+        QCOMPARE(again.status, 0);
+        QVERIFY2(again.out.contains(QStringLiteral("何も書いていません")), qPrintable(again.out));
+        QVERIFY(Identities(copy) == identities);
+        // With one file changed by hand (in place), that one alone is written back: by a rename, so it is
+        // another file afterwards, and with the CSV's question in it.
         Write(QuestionPathIn(copy, 40), "40,\"by hand\",\"a\",\"b\",\"c\",\"a c b\"\r\n");
-        const auto changedTimes = Times(copy);
-        QCOMPARE(RunEditor({QStringLiteral("--import"), csv, Text(copy.parent_path())}).status, 0);
-        const auto after = Times(copy);
-        for (int number = 1; number <= QuestionFileCount; ++number) {
-            QCOMPARE(after.at(number) != changedTimes.at(number), number == 40);
-        }
+        const auto changed = Identities(copy);
+        QCOMPARE(changed, identities);
+        const Run back = RunEditor({QStringLiteral("--import"), csv, Text(copy.parent_path())});
+        QCOMPARE(back.status, 0);
+        QVERIFY2(back.out.contains(QStringLiteral("1 個の問題ファイルを書きました（40）")), qPrintable(back.out));
         QCOMPARE(Bytes(QuestionPathIn(copy, 40)), Bytes(QuestionPathIn(original, 40)));
+        const auto after = Identities(copy);
+        for (int number = 1; number <= QuestionFileCount; ++number) {
+            QCOMPARE(after.at(number) != changed.at(number), number == 40);
+        }
     }
 
     void importWithProblemsWritesNothing_data() {
@@ -156,16 +201,9 @@ private slots:
         const Run run = RunEditor({QStringLiteral("--import"), csv, Text(folder)});
         QCOMPARE(run.status, 1);
         QVERIFY(!fs::exists(folder));
-        const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QSet<int> numbered;
-        const QRegularExpression form(QStringLiteral("^%1:(\\d+): \\S").arg(QRegularExpression::escape(csv)));
-        for (const QString& line : lines) {
-            const QRegularExpressionMatch match = form.match(line);
-            QVERIFY2(match.hasMatch(), qPrintable(line));
-            numbered << match.captured(1).toInt();
-        }
-        QCOMPARE(numbered, (QSet<int>{3, 4, 5, 6}));
-        QVERIFY2(run.out.contains(QStringLiteral("U+1F600")), qPrintable(run.out));
+        QCOMPARE(run.out, QString());
+        QCOMPARE(ErrorLines(run.err, csv), (QSet<int>{3, 4, 5, 6}));
+        QVERIFY2(run.err.contains(QStringLiteral("U+1F600")), qPrintable(run.err));
     }
 
     void exportRefusesAFolderWithAFileTheQuizCannotRead() {
@@ -177,12 +215,165 @@ private slots:
         // Started on the folder that holds "question", as the quiz is.
         const Run run = RunEditor({QStringLiteral("--export"), dir.path(), csv});
         QCOMPARE(run.status, 1);
-        QVERIFY2(run.out.startsWith(Text(QuestionPathIn(folder, 5)) + QStringLiteral(":0: ")), qPrintable(run.out));
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.startsWith(Text(QuestionPathIn(folder, 5)) + QStringLiteral(":0: エラー: ")),
+                 qPrintable(run.err));
         QVERIFY(!QFile::exists(csv));
 
         const Run missing = RunEditor({QStringLiteral("--export"), dir.filePath(QStringLiteral("none")), csv});
         QCOMPARE(missing.status, 1);
         QVERIFY(missing.err.contains(QStringLiteral("none")));
+    }
+
+    // The export reads the set and writes one file: never one of the set's, nor any other question file.
+    void exportNeverReplacesAQuestionFile_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addRow("a file of the set") << QStringLiteral("question/12.txt");
+        QTest::addRow("the same by another path") << QStringLiteral("question/../question/12.txt");
+        QTest::addRow("a question file elsewhere") << QStringLiteral("kept.txt");
+    }
+    void exportNeverReplacesAQuestionFile() {
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        const fs::path folder = fs::path(dir.path().toStdString()) / "question";
+        SaveQuestions(folder, FixtureSet());
+        fs::copy_file(QuestionPathIn(folder, 12), fs::path(dir.path().toStdString()) / "kept.txt");
+        const QByteArray before = Bytes(QuestionPathIn(folder, 12));
+        const QString path = dir.filePath(target);
+
+        const Run run = RunEditor({QStringLiteral("--export"), Text(folder), path});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.contains(QStringLiteral(": エラー: ")), qPrintable(run.err));
+        QCOMPARE(Bytes(path.toStdString()), before);
+        QCOMPARE(Bytes(QuestionPathIn(folder, 12)), before);
+    }
+
+    // A quiz draws any of the 70: a new set must have them all. An empty CSV, or one of the header alone, is
+    // taken for a mistake everywhere.
+    void importIntoANewFolderNeedsEveryQuestion_data() {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("message");
+        std::map<int, QuestionRecord> partial = FixtureSet();
+        partial.erase(5);
+        partial.erase(69);
+        partial.erase(70);
+        QTest::addRow("rows missing") << CsvOf(partial) << QStringLiteral("番号 5、69、70 の行がありません");
+        QTest::addRow("empty") << QByteArray() << QStringLiteral("問題の行が一つもありません");
+        QTest::addRow("header only") << CsvOf({}) << QStringLiteral("問題の行が一つもありません");
+    }
+    void importIntoANewFolderNeedsEveryQuestion() {
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString csvPath = dir.filePath(QStringLiteral("set.csv"));
+        Write(csvPath.toStdString(), csv);
+        const fs::path folder = fs::path(dir.path().toStdString()) / "new";
+        const Run run = RunEditor({QStringLiteral("--import"), csvPath, Text(folder)});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.startsWith(csvPath + QStringLiteral(":0: エラー: ") + message), qPrintable(run.err));
+        QVERIFY(!fs::exists(folder));
+    }
+
+    // Into a set that has its files, a CSV of some rows changes those alone.
+    void fewerRowsIntoAFullSetLeaveTheOthersAsTheyAre() {
+        QTemporaryDir dir;
+        const fs::path folder = fs::path(dir.path().toStdString()) / "question";
+        SaveQuestions(folder, FixtureSet());
+        QuestionRecord changed = FixtureQuestion(7);
+        changed.Prompt = "変えた問題";
+        const QString csv = dir.filePath(QStringLiteral("some.csv"));
+        Write(csv.toStdString(), CsvOf({{3, FixtureQuestion(3)}, {7, changed}}));
+        const auto before = Identities(folder);
+        const Run run = RunEditor({QStringLiteral("--import"), csv, dir.path()});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        const auto after = Identities(folder);
+        for (int number = 1; number <= QuestionFileCount; ++number) {
+            QCOMPARE(after.at(number) != before.at(number), number == 7);
+        }
+    }
+
+    // A new set is made in a folder question of the folder named, where the quiz started there finds it.
+    void importIntoANewFolderMakesItsQuestionFolder() {
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("set.csv"));
+        Write(csv.toStdString(), CsvOf(FixtureSet()));
+        const fs::path folder = fs::path(dir.path().toStdString()) / "class 1";
+        const Run run = RunEditor({QStringLiteral("--import"), csv, Text(folder)});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(Bytes(QuestionPathIn(folder / "question", 70)).isEmpty(), false);
+        QVERIFY(!fs::exists(QuestionPathIn(folder, 70)));
+    }
+
+    // The look-alikes an input method types are saved as code page 932's own forms, with a warning at their line;
+    // compared in that form, the same CSV read again changes nothing.
+    void lookAlikesWarnAndReadingTheSameCsvAgainWritesNothing() {
+        QTemporaryDir dir;
+        const fs::path folder = fs::path(dir.path().toStdString()) / "question";
+        SaveQuestions(folder, FixtureSet());
+        std::map<int, QuestionRecord> questions = FixtureSet();
+        questions[5].Prompt = "5〜6 人、−3 度";
+        const QString csv = dir.filePath(QStringLiteral("dashes.csv"));
+        Write(csv.toStdString(), CsvOf(questions));
+
+        const Run first = RunEditor({QStringLiteral("--import"), csv, Text(folder)});
+        QCOMPARE(first.status, 0);
+        QCOMPARE(ErrorLines(first.err, csv), QSet<int>());
+        QVERIFY2(first.err.startsWith(csv + QStringLiteral(":6: 警告: ")) && first.err.contains(QStringLiteral("〜")),
+                 qPrintable(first.err));
+        QVERIFY(Bytes(QuestionPathIn(folder, 5))
+                    .contains("5\x81\x60"
+                              "6"));
+
+        const auto identities = Identities(folder);
+        const Run again = RunEditor({QStringLiteral("--import"), csv, Text(folder)});
+        QCOMPARE(again.status, 0);
+        QVERIFY2(again.out.contains(QStringLiteral("何も書いていません")), qPrintable(again.out));
+        QVERIFY(Identities(folder) == identities);
+    }
+
+    // However many rows are wrong, 100 lines of them, then one that tells how many more.
+    void atMostAHundredProblemLines() {
+        QTemporaryDir dir;
+        QByteArray bytes = CsvOf({});
+        for (int row = 0; row < 150; ++row) {
+            bytes += "71,問題,Lead,follow.,answer,Lead answer follow.\r\n";
+        }
+        const QString csv = dir.filePath(QStringLiteral("many.csv"));
+        Write(csv.toStdString(), bytes);
+        const Run run = RunEditor({QStringLiteral("--import"), csv, dir.filePath(QStringLiteral("question"))});
+        QCOMPARE(run.status, 1);
+        QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 101);
+        QVERIFY2(lines.takeLast().contains(QStringLiteral("ほかに 50 件")), qPrintable(run.err));
+        QCOMPARE(ErrorLines(lines.join(QLatin1Char('\n')), csv).size(), 100);
+    }
+
+    // A folder that is there but takes no file is not "not found", whether a set is made in it or a CSV.
+    void aFolderThatCannotBeWrittenIsCalledSo_data() {
+        QTest::addColumn<bool>("exporting");
+        QTest::addRow("import into it") << false;
+        QTest::addRow("export into it") << true;
+    }
+    void aFolderThatCannotBeWrittenIsCalledSo() {
+        QFETCH(bool, exporting);
+        if (!fs::is_directory("/proc/self")) {
+            QSKIP("no /proc here");
+        }
+        QTemporaryDir dir;
+        const fs::path folder = fs::path(dir.path().toStdString()) / "question";
+        SaveQuestions(folder, FixtureSet());
+        const QString csv = dir.filePath(QStringLiteral("set.csv"));
+        Write(csv.toStdString(), CsvOf(FixtureSet()));
+        const Run run = exporting
+                            ? RunEditor({QStringLiteral("--export"), Text(folder), QStringLiteral("/proc/set.csv")})
+                            : RunEditor({QStringLiteral("--import"), csv, QStringLiteral("/proc")});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(
+            run.err.contains(QStringLiteral("はありますが")) && !run.err.contains(QStringLiteral("見つかりません")),
+            qPrintable(run.err));
     }
 
     void aWrongCommandLineGivesTheUsage_data() {

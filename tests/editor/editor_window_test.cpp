@@ -1,13 +1,16 @@
 // The editor's window with a set on disk: what Save writes and when it refuses or asks, the question before
 // closing with unsaved changes, and an import that shows what it changes.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <fstream>
 
 #include "core/question_csv.h"
+#include "core/set_store.h"
 #include "editor/editor_window.h"
 #include "editor/question_table_model.h"
+#include "editor/question_table_view.h"
 #include "editor_fixture.h"
 #include "screens/font_substitutions.h"
 
@@ -252,6 +255,47 @@ private slots:
         QCOMPARE(fixture.model().Record(2)->Prompt, FixtureQuestion(3).Prompt);
     }
 
+    // Past the problems the CSV reader keeps, the box still says how many more there are.
+    void anImportWithManyProblemsCountsThemAll() {
+        WindowFixture fixture;
+        const QString csv = fixture.folder.dir.filePath(QStringLiteral("many.csv"));
+        {
+            std::ofstream out(csv.toStdString(), std::ios::binary);
+            for (int row = 0; row < 150; ++row) {
+                out << "71,a,b,c,d,b d c\r\n";
+            }
+        }
+        SeenBox refused;
+        AnswerNextBox("importRefusedBox", QStringLiteral("OK"), &refused);
+        QVERIFY(!fixture.window.ImportFile(csv));
+        QVERIFY2(refused.text.contains(QStringLiteral("このほかに 50 件")), qPrintable(refused.text));
+        QCOMPARE(fixture.model().UndoStack().count(), 0);
+    }
+
+    // The window holds a new set to the command line's rule: a CSV of some questions alone is refused, naming
+    // the missing numbers.
+    void aPartialImportIntoANewSetIsRefused() {
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("part.csv"));
+        {
+            QuestionSet some = Model::EmptySet();
+            for (int number = 1; number <= QuestionFileCount; ++number) {
+                some[number - 1].record = FixtureQuestion(number);
+            }
+            some[1].record.reset();
+            some[69].record.reset();
+            std::ofstream out(csv.toStdString(), std::ios::binary);
+            out << ExportQuestionsCsv(some);
+        }
+        EditorWindow window;
+        SeenBox refused;
+        AnswerNextBox("importRefusedBox", QStringLiteral("OK"), &refused);
+        QVERIFY(!window.ImportFile(csv));
+        QVERIFY(refused.shown);
+        QVERIFY2(refused.text.contains(QStringLiteral("番号 2、70 の行がありません")), qPrintable(refused.text));
+        QCOMPARE(window.Model().UndoStack().count(), 0);
+    }
+
     void exportWritesTheSetAsItStandsInTheTable() {
         WindowFixture fixture;
         fixture.edit(8, Model::AnswerColumn, QStringLiteral("=1+1"));
@@ -271,12 +315,87 @@ private slots:
         window.OpenFolder(folder);
         QVERIFY(window.windowTitle().contains(QString::fromStdString(folder.string())));
         window.Model().setData(window.Model().index(0, Model::AnswerColumn), QStringLiteral("first"));
+        SeenBox told;
+        AnswerNextBox("newSetSavedBox", QStringLiteral("OK"), &told);
         QVERIFY(window.Save());
+        // Where to start the quiz: the folder that holds question.
+        QVERIFY(told.shown);
+        QVERIFY2(told.text.contains(QDir::toNativeSeparators(dir.path())), qPrintable(told.text));
         const QuestionSet saved = LoadQuestionSet(folder);
         for (const QuestionSlot& slot : saved) {
             QVERIFY2(slot.record, slot.loadError.c_str());
         }
         QCOMPARE(saved[0].record->Answer, std::string("first"));
+        // Saved once, it is a set on disk: the next import or save takes it as one.
+        QVERIFY(!HoldsNoFile(window.Model().Set()));
+    }
+
+    // Emptying the cells of a row whose file could not be read changes nothing: no empty question, no step.
+    void deleteOrCutOnAnUnreadableRowChangesNothing_data() {
+        QTest::addColumn<bool>("cut");
+        QTest::addRow("Delete") << false;
+        QTest::addRow("Cut") << true;
+    }
+    void deleteOrCutOnAnUnreadableRowChangesNothing() {
+        QFETCH(bool, cut);
+        FixtureFolder folder;
+        Overwrite(folder.file(9), "9,\"no end");
+        EditorWindow window(folder.path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!window.Model().Record(8));
+        QuestionTableView& table = window.Table();
+        table.setFocus();
+        table.setCurrentIndex(window.Model().index(8, Model::PromptColumn));
+        table.selectionModel()->select(QItemSelection(window.Model().index(8, Model::PromptColumn),
+                                                      window.Model().index(8, Model::ShownAnswerColumn)),
+                                       QItemSelectionModel::ClearAndSelect);
+        if (cut) {
+            QTest::keySequence(&window, QKeySequence::Cut);
+        } else {
+            QTest::keyClick(&table, Qt::Key_Delete);
+        }
+        QVERIFY(!window.Model().Record(8));
+        QCOMPARE(window.Model().UndoStack().count(), 0);
+        QVERIFY(!window.isWindowModified());
+        QVERIFY(window.Model().UnsavedQuestions().empty());
+    }
+
+    // A question typed into such a row replaces the file, and Save says so first, naming it.
+    void savingOverAnUnreadableFileAsks_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("written");
+        QTest::addRow("置き換えて保存") << QStringLiteral("置き換えて保存") << true;
+        QTest::addRow("キャンセル") << QStringLiteral("キャンセル") << false;
+    }
+    void savingOverAnUnreadableFileAsks() {
+        QFETCH(QString, answer);
+        QFETCH(bool, written);
+        FixtureFolder folder;
+        const QByteArray broken = "9,\"no end";
+        Overwrite(folder.file(9), broken);
+        EditorWindow window(folder.path());
+        QVERIFY(window.Model().setData(window.Model().index(8, Model::PromptColumn), QStringLiteral("新しい問題")));
+        SeenBox asked;
+        AnswerNextBox("replaceUnreadableBox", answer, &asked);
+        QCOMPARE(window.Save(), written);
+        QVERIFY(asked.shown);
+        QVERIFY2(asked.text.contains(QStringLiteral("9.txt")), qPrintable(asked.text));
+        QCOMPARE(folder.bytes(9) == broken, !written);
+    }
+
+    // The window refuses to export a set with an unreadable file, as the command line does, naming it.
+    void exportOfASetWithAnUnreadableFileIsRefused() {
+        FixtureFolder folder;
+        Overwrite(folder.file(9), "9,\"no end");
+        EditorWindow window(folder.path());
+        const QString csv = folder.dir.filePath(QStringLiteral("out.csv"));
+        SeenBox refused;
+        AnswerNextBox("exportRefusedBox", QStringLiteral("OK"), &refused);
+        QVERIFY(!window.ExportFile(csv));
+        QVERIFY(refused.shown);
+        QVERIFY2(refused.text.contains(QStringLiteral("9.txt")), qPrintable(refused.text));
+        QVERIFY(!QFile::exists(csv));
     }
 };
 

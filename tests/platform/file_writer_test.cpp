@@ -237,7 +237,6 @@ TEST_F(SmallFileSystem, ReadOnlyFileSystemChangesNothing) {
 #endif
 
 using testing::FailingFileSystemCalls;
-using testing::FileIdentity;
 using Call = FailingFileSystemCalls::Call;
 
 #ifdef _WIN32
@@ -275,8 +274,8 @@ TEST_P(FailureBeforeTheLastRename, LeavesEveryFileAsItWasAndSaysSo) {
     const FailureBeforeTheEnd& failure = GetParam();
     TempFolder folder;
     OldSet old(folder.path());
-    const auto one = FileIdentity(folder / "1.txt");
-    const auto two = FileIdentity(folder / "2.txt");
+    const auto one = IdentityOf(folder / "1.txt");
+    const auto two = IdentityOf(folder / "2.txt");
     const std::vector<FileToWrite> files = ReplacingAndMaking(folder.path());
     FailingFileSystemCalls calls(failure.call, failure.nth, failure.error);
     const RunTimeError error = WriteError(files, calls);
@@ -286,8 +285,8 @@ TEST_P(FailureBeforeTheLastRename, LeavesEveryFileAsItWasAndSaysSo) {
         << error.what();
     EXPECT_TRUE(Contains(error.what(), "どのファイルも元のままです。")) << error.what();
     old.ExpectUnchanged();
-    EXPECT_EQ(FileIdentity(folder / "1.txt"), one);
-    EXPECT_EQ(FileIdentity(folder / "2.txt"), two);
+    EXPECT_EQ(IdentityOf(folder / "1.txt"), one);
+    EXPECT_EQ(IdentityOf(folder / "2.txt"), two);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <utility>
+#include <map>
+#include <optional>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -10,32 +11,49 @@
 #include <sys/stat.h>
 #endif
 
-namespace tamvesio::testing {
+namespace tamvesio {
 
-// Which file stands at `path`: its device and inode, or its volume and file ID on Windows; {0, 0} when none.
-// A file rewritten in place keeps it; a file replaced by another one does not.
-inline std::pair<std::uint64_t, std::uint64_t> FileIdentity(const std::filesystem::path& path) {
+// Which file stands at a path: its device and inode (on Windows the volume and file ID). A file replaced by a
+// rename gets another one, a file written in place keeps its own, whatever the clock says: time stamps are too
+// coarse to tell two writes apart, as a new file can carry the same one as a file made just before it.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t file = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+inline std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path) {
 #ifdef _WIN32
     const HANDLE handle = CreateFileW(path.wstring().c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        return {0, 0};
+        return std::nullopt;
     }
-    BY_HANDLE_FILE_INFORMATION information = {};
+    BY_HANDLE_FILE_INFORMATION information{};
     const bool known = GetFileInformationByHandle(handle, &information);
     CloseHandle(handle);
     if (!known) {
-        return {0, 0};
+        return std::nullopt;
     }
-    return {information.dwVolumeSerialNumber,
-            (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+    return FileIdentity{information.dwVolumeSerialNumber,
+                        (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
 #else
-    struct stat status = {};
+    struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
-        return {0, 0};
+        return std::nullopt;
     }
-    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+    return FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 #endif
 }
 
-}  // namespace tamvesio::testing
+// The identity of each of the files `pathOf(1)`..`pathOf(count)`.
+template <typename PathOf>
+std::map<int, std::optional<FileIdentity>> IdentitiesOf(int count, PathOf pathOf) {
+    std::map<int, std::optional<FileIdentity>> identities;
+    for (int number = 1; number <= count; ++number) {
+        identities[number] = IdentityOf(pathOf(number));
+    }
+    return identities;
+}
+
+}  // namespace tamvesio

@@ -76,10 +76,10 @@ broken capital_first '/7\.txt:1: 答え「After」が文の頭に来て大文字
 
 # A shown answer that is not the sentence on screen, and a gloss in another form than "phrase（訳）".
 printf "7,\"p\",\"I'll pick\",\"at six.\",\"you up\",\r\n\"I'll pick you up.\"\r\n" > "$(copy shown_other)/7.txt"
-broken shown_other "/7\\.txt:2: 表示用の正解「I'll pick you up\\.」が、完成した文「I'll pick you up at six\\.」でも"
+broken shown_other "/7\\.txt:2: 表示する正解「I'll pick you up\\.」が、完成した文「I'll pick you up at six\\.」でも"
 
 printf '7,"p","I commute","train.","by","by \x81\x69\x93\x64\x8E\xD4\x81\x6A"\r\n' > "$(copy gloss_with_blank)/7.txt"
-broken gloss_with_blank '/7\.txt:1: 表示用の正解「by （電車）」'
+broken gloss_with_blank '/7\.txt:1: 表示する正解「by （電車）」'
 
 # The shortest phrase with its gloss in the one form, and a prompt of half-width katakana only (ﾂｱ, C2 B1,
 # which is also valid UTF-8), pass.
@@ -97,22 +97,22 @@ broken blank_after_answer '/7\.txt:2: 答え「care 」の前後に空白'
 
 # A quote in a field without quotes is read as a character, but no question file can be written holding one.
 printf '7,"p",Say "hi",to him.,"a","Say \x81\x68hi\x81\x68 a to him."\r\n' > "$(copy quote_inside)/7.txt"
-broken quote_inside '/7\.txt:1: 3 番目の項目（答えの前の文）に二重引用符「"」があります'
+broken quote_inside '/7\.txt:1: 3 番目の項目（前の英文）に二重引用符「"」があります'
 
 # A line break inside a quoted text, which the quiz window draws as nothing, is shown as ↵, so each problem stays
 # on its one line.
 printf '7,"p","I'"'"'ll pick",\r\n"at six.","you up","I'"'"'ll pick\r\nyou up."\r\n' > "$(copy line_break)/7.txt"
-broken line_break "^[^ ]*/7\\.txt:2: 表示用の正解「I'll pick↵you up\\.」が、完成した文「I'll pick you up at six\\.」でも"
-broken line_break "^[^ ]*/7\\.txt:2: 表示用の正解「I'll pick↵you up\\.」に改行があります。クイズの画面では改行されず"
+broken line_break "^[^ ]*/7\\.txt:2: 表示する正解「I'll pick↵you up\\.」が、完成した文「I'll pick you up at six\\.」でも"
+broken line_break "^[^ ]*/7\\.txt:2: 表示する正解「I'll pick↵you up\\.」に改行があります。クイズの画面では改行されず"
 
 # Far too wide for every control of the quiz window.
 long=$(printf 'x%.0s' $(seq 1 80))
 printf '7,"%s",\r\n"%s","%s","%s","%s"\r\n' "$long" "$long" "$long" "${long:0:30}" "$long" > "$(copy too_wide)/7.txt"
 broken too_wide '/7\.txt:1: 問題文「x+」が表示欄に収まりません'
-broken too_wide '/7\.txt:2: 答えの前の文「x+」が表示欄に収まりません'
-broken too_wide '/7\.txt:2: 答えの後の文「x+」が表示欄に収まりません'
+broken too_wide '/7\.txt:2: 前の英文「x+」が表示欄に収まりません'
+broken too_wide '/7\.txt:2: 後の英文「x+」が表示欄に収まりません'
 broken too_wide '/7\.txt:2: 答え「x+」が入力欄に収まりません'
-broken too_wide '/7\.txt:2: 表示用の正解「x+」が表示欄に収まりません'
+broken too_wide '/7\.txt:2: 表示する正解「x+」が表示欄に収まりません'
 
 # Each word fits the prompt's width, but together they wrap onto a second line below the label.
 word=$(printf 'x%.0s' $(seq 1 20))

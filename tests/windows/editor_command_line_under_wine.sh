@@ -4,7 +4,7 @@
 # before .EXE), which loads no Qt, prints into the console and is waited for, its exit status cmd's own:
 # - --export of question\ has written the CSV when cmd returns, printed nothing, status 0;
 # - with names that this prefix's ANSI code page has no form for (a folder 問題集, a CSV 問題.csv), --export,
-#   then --import into a new folder 新しい問題集, give back the 70 files byte for byte;
+#   then --import into a new folder 新しい問題集, give back the 70 files byte for byte in 新しい問題集\question;
 # - --import of a CSV with a problem prints it as FILE:LINE: message in the console, writes nothing, status 1;
 # - a wrong command line prints the usage, status 2;
 # - given a folder and no mode, the twin starts tamvesio-editor.exe on it and returns at once; the window shows
@@ -83,9 +83,10 @@ in_cmd tamvesio-editor --export 問題集 '問題集\問題.csv'
 cmp -s set.csv 問題集/問題.csv || fail "問題集\\問題.csv is not the same CSV as set.csv"
 in_cmd tamvesio-editor --import '問題集\問題.csv' 新しい問題集
 [ "$status" -eq 0 ] || fail "--import into 新しい問題集 ended with status $status: $shown"
-[ -z "$shown" ] || fail "--import printed: $shown"
-expect_the_zip_questions 新しい問題集
-echo "Japanese names: 問題集 exported to 問題集\\問題.csv, imported into 新しい問題集: the 70 files as they were"
+# A new set goes into a folder question of the folder named, and the import says what it wrote.
+grep -q '70 個の問題ファイルを書きました' <<<"$shown" || fail "--import did not say what it wrote: $shown"
+expect_the_zip_questions 新しい問題集/question
+echo "Japanese names: 問題集 exported to 問題集\\問題.csv, imported into 新しい問題集\\question: the 70 files as they were"
 
 printf '%s\r\n' 番号,問題文,前の英文,後の英文,答え,表示する正解 "1,問題,Lead,follow.,answer,Lead answer follow." \
     "71,問題,Lead,follow.,answer,Lead answer follow." >問題集/悪い.csv
