@@ -144,9 +144,10 @@ void KeepOld(Step& step, FileSystemCalls& calls, FilesBeside& beside) {
             old.push_back(step.target);
         }
     }
-    Refuse(path, ReasonOf(error, path),
-           "置き換えたファイルを元に戻せませんでした。新しい内容のファイル: " + ListOf(fresh) +
-               "。元のままのファイル: " + ListOf(old) + "。");
+    throw RunTimeError(ErrorCode::WrittenInPart,
+                       Named(path) + "を保存できません。" + ReasonOf(error, path) +
+                           "置き換えたファイルを元に戻せませんでした。新しい内容のファイル: " + ListOf(fresh) +
+                           "。元のままのファイル: " + ListOf(old) + "。");
 }
 
 // The first file written into each folder, to name the folder by in a message.
@@ -198,7 +199,7 @@ void WriteFilesAtomically(const std::vector<FileToWrite>& files, FileSystemCalls
         }
     }
     if (unsynced) {
-        throw RunTimeError(ErrorCode::CannotWrite,
+        throw RunTimeError(ErrorCode::WrittenInPart,
                            "フォルダー「" + FolderOf(unsynced->first).string() +
                                "」の変更をディスクに書き込めません。" + ReasonOf(unsynced->second, unsynced->first) +
                                "ファイルはどれも新しい内容に置き換えましたが、電源が切れると元に戻るものがある"

@@ -29,14 +29,15 @@ struct FileToWrite {
 // for the user (0666 less the umask).
 //
 // REQUIRES: each file's folder exists (CreateFolderDurably makes a missing one).
-// THROWS RunTimeError(CannotWrite) naming the file and the reason, and saying what is on disk:
-//   - a failure before the renames (a link, a file held open, a full disk, a failed sync of a temporary file, a
-//     missing or read-only folder): every file as it was; the message says "どのファイルも元のままです。";
-//   - a failed rename whose files were all put back: the same, and the message says so;
-//   - a failed rename where putting back failed too: the message lists exactly which files are new and which
-//     are as they were; each file is still whole, old or new;
-//   - a failed sync of a folder after the renames: every file is new, but the system did not confirm that the
-//     new names will stand a power cut; the message says so.
+// THROWS RunTimeError naming the file and the reason, and saying what is on disk:
+//   - CannotWrite, every file as it was, on a failure before the renames (a link, a file held open, a full disk,
+//     a failed sync of a temporary file, a missing or read-only folder; the message says
+//     "どのファイルも元のままです。") and on a failed rename whose files were all put back (the same, and the
+//     message says that they were put back);
+//   - WrittenInPart on a failed rename where putting back failed too: the message lists exactly which files are
+//     new and which are as they were; each file is still whole, old or new;
+//   - WrittenInPart on a failed sync of a folder after the renames: every file is new, but the system did not
+//     confirm that the new names will stand a power cut; the message says so.
 // Whatever fails, the temporary files and second names are removed; any that cannot be are removed by the next
 // write into that folder. The second names never hold anything the caller asked to write.
 void WriteFilesAtomically(const std::vector<FileToWrite>& files, FileSystemCalls& calls = RealFileSystemCalls());

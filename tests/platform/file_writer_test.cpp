@@ -306,6 +306,7 @@ TEST(WriteFilesAtomically, FilesThatCannotBePutBackAreNamedAsNewAndTheOthersAsOl
     // The rename of 2.txt fails, and so does putting back 1.txt; 3.txt, made between them, is removed.
     FailingFileSystemCalls calls(Call::Rename, 3, Denied, FailingFileSystemCalls::Ever);
     const RunTimeError error = WriteError(ReplacingAndMaking(folder.path()), calls);
+    EXPECT_EQ(error.code(), ErrorCode::WrittenInPart);
     const std::string inFolder = "フォルダー「" + folder.path().string() + "」の ";
     EXPECT_TRUE(Contains(error.what(), Named(folder / "2.txt") + "を保存できません。")) << error.what();
     EXPECT_TRUE(Contains(error.what(), "置き換えたファイルを元に戻せませんでした。新しい内容のファイル: " + inFolder +
@@ -343,7 +344,7 @@ TEST_P(FailedFolderSync, IsAFailureThatSaysEveryFileIsNew) {
     OldSet old(folder.path());
     FailingFileSystemCalls calls(Call::SyncFolder, 1, GetParam().first);
     const RunTimeError error = WriteError(ReplacingAndMaking(folder.path()), calls);
-    EXPECT_EQ(error.code(), ErrorCode::CannotWrite);
+    EXPECT_EQ(error.code(), ErrorCode::WrittenInPart);
     EXPECT_TRUE(Contains(error.what(), "フォルダー「" + folder.path().string() +
                                            "」の変更をディスクに書き込めません。" + GetParam().second))
         << error.what();
