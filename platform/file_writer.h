@@ -46,6 +46,8 @@ void WriteFilesAtomically(const std::vector<FileToWrite>& files, FileSystemCalls
 // a power cut): its temporary files and second names, known by their exact name pattern, whose writing process
 // has ended. A process still running, this one included, keeps its files; nothing else is touched. Returns the
 // names removed. Never throws: a folder that cannot be read, or a file that cannot be removed, is left.
+// WriteFilesAtomically calls it for each folder it writes into; a save or import that finds nothing to write
+// calls it itself, since a writer killed after its last rename leaves second names beside files that are new.
 std::vector<std::filesystem::path> RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 
 // True when `name` (a file name, no folder) has WriteFilesAtomically's own pattern of temporary files and
