@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -54,6 +55,15 @@ public:
         }
     }
     void Add(const fs::path& path) { m_paths.push_back(path); }
+    // Makes the file `path` holding `bytes`, with the permission bits of `target`, and keeps it to be removed.
+    int Write(const fs::path& path, std::string_view bytes, const fs::path& target, FileSystemCalls& calls) {
+        bool made = false;
+        const int error = writer_steps::WriteNewFile(path, bytes, target, calls, made);
+        if (made) {
+            Add(path);
+        }
+        return error;
+    }
     void Taken(const fs::path& path) {
         m_paths.erase(std::remove(m_paths.begin(), m_paths.end(), path), m_paths.end());
     }
@@ -72,11 +82,7 @@ struct Step {
 
 void WriteTemporary(Step& step, FileSystemCalls& calls, FilesBeside& beside) {
     step.temporary = writer_names::ForFile(step.target, Role::Temporary);
-    bool made = false;
-    const int error = writer_steps::WriteNewFile(step.temporary, *step.bytes, step.target, calls, made);
-    if (made) {
-        beside.Add(step.temporary);
-    }
+    const int error = beside.Write(step.temporary, *step.bytes, step.target, calls);
     if (error != 0) {
         Refuse(step.target, ReasonOf(error, step.target), NothingChanged);
     }
@@ -101,11 +107,7 @@ void KeepOld(Step& step, FileSystemCalls& calls, FilesBeside& beside) {
         if (!bytes) {
             Refuse(step.target, "元のファイルを読めないため、控えを作れません。", NothingChanged);
         }
-        bool made = false;
-        error = writer_steps::WriteNewFile(second, *bytes, step.target, calls, made);
-        if (made) {
-            beside.Add(second);
-        }
+        error = beside.Write(second, *bytes, step.target, calls);
         if (error != 0) {
             Refuse(step.target, "元のファイルの控えを作れません。" + ReasonOf(error, step.target), NothingChanged);
         }
