@@ -59,8 +59,6 @@ std::optional<unsigned long> ProcessOf(const std::string& name) {
 
 }  // namespace writer_names
 
-bool IsWriterTemporaryName(const std::string& name) { return writer_names::ProcessOf(name).has_value(); }
-
 std::vector<fs::path> RemoveLeftoverTemporaries(const fs::path& folder) {
     std::vector<fs::path> removed;
     std::error_code error;
