@@ -497,6 +497,19 @@ TEST(WriteFilesAtomically, FileHeldOpenByAnotherProgramIsRefusedNamingItBeforeAn
     old.ExpectUnchanged();
 }
 
+// MoveFileExW cannot replace a read-only file: known before any file is touched.
+TEST(WriteFilesAtomically, ReadOnlyFileIsRefusedNamingItBeforeAnyIsReplaced) {
+    TempFolder folder;
+    OldSet old(folder.path());
+    const std::wstring two = (folder / "2.txt").wstring();
+    ASSERT_TRUE(SetFileAttributesW(two.c_str(), FILE_ATTRIBUTE_READONLY));
+    const RunTimeError error = WriteError(ReplacingAndMaking(folder.path()));
+    SetFileAttributesW(two.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_TRUE(Contains(error.what(), Named(folder / "2.txt") + "を保存できません。読み取り専用のファイルです。"))
+        << error.what();
+    old.ExpectUnchanged();
+}
+
 #elif defined(__linux__)
 
 // chattr +i, as root on a file system that keeps the flag.
