@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -54,6 +55,15 @@ public:
         }
     }
     void Add(const fs::path& path) { m_paths.push_back(path); }
+    // Makes the file `path` holding `bytes`, with the permission bits of `target`, and keeps it to be removed.
+    int Write(const fs::path& path, std::string_view bytes, const fs::path& target, FileSystemCalls& calls) {
+        bool made = false;
+        const int error = writer_steps::WriteNewFile(path, bytes, target, calls, made);
+        if (made) {
+            Add(path);
+        }
+        return error;
+    }
     void Taken(const fs::path& path) {
         m_paths.erase(std::remove(m_paths.begin(), m_paths.end(), path), m_paths.end());
     }
@@ -72,11 +82,7 @@ struct Step {
 
 void WriteTemporary(Step& step, FileSystemCalls& calls, FilesBeside& beside) {
     step.temporary = writer_names::ForFile(step.target, Role::Temporary);
-    bool made = false;
-    const int error = writer_steps::WriteNewFile(step.temporary, *step.bytes, step.target, calls, made);
-    if (made) {
-        beside.Add(step.temporary);
-    }
+    const int error = beside.Write(step.temporary, *step.bytes, step.target, calls);
     if (error != 0) {
         Refuse(step.target, ReasonOf(error, step.target), NothingChanged);
     }
@@ -95,11 +101,7 @@ void KeepOld(Step& step, FileSystemCalls& calls, FilesBeside& beside) {
             Refuse(step.target, "元のファイルを読めないため、控えを作れません。" + std::string(failure.what()),
                    NothingChanged);
         }
-        bool made = false;
-        error = writer_steps::WriteNewFile(second, bytes, step.target, calls, made);
-        if (made) {
-            beside.Add(second);
-        }
+        error = beside.Write(second, bytes, step.target, calls);
         if (error != 0) {
             Refuse(step.target, "元のファイルの控えを作れません。" + ReasonOf(error, step.target), NothingChanged);
         }
@@ -138,9 +140,10 @@ void KeepOld(Step& step, FileSystemCalls& calls, FilesBeside& beside) {
             old.push_back(step.target);
         }
     }
-    Refuse(path, ReasonOf(error, path),
-           "置き換えたファイルを元に戻せませんでした。新しい内容のファイル: " + ListOf(fresh) +
-               "。元のままのファイル: " + ListOf(old) + "。");
+    throw RunTimeError(ErrorCode::WrittenInPart,
+                       Named(path) + "を保存できません。" + ReasonOf(error, path) +
+                           "置き換えたファイルを元に戻せませんでした。新しい内容のファイル: " + ListOf(fresh) +
+                           "。元のままのファイル: " + ListOf(old) + "。");
 }
 
 // The first file written into each folder, to name the folder by in a message.
@@ -192,7 +195,7 @@ void WriteFilesAtomically(const std::vector<FileToWrite>& files, FileSystemCalls
         }
     }
     if (unsynced) {
-        throw RunTimeError(ErrorCode::CannotWrite,
+        throw RunTimeError(ErrorCode::WrittenInPart,
                            "フォルダー「" + FolderOf(unsynced->first).string() +
                                "」の変更をディスクに書き込めません。" + ReasonOf(unsynced->second, unsynced->first) +
                                "ファイルはどれも新しい内容に置き換えましたが、電源が切れると元に戻るものがある"

@@ -18,6 +18,7 @@ enum class ErrorCode {
     FileTooLarge,       // a whole file is larger than the reader's bound for it
     CannotEncode,       // a text that the file to be written cannot hold (a character code page 932 lacks)
     CannotWrite,        // a file cannot be written (a full disk, a read-only or missing folder, permissions)
+    WrittenInPart,      // a write failed after it had changed files: the message says which are new
 };
 
 // The one error type of the runtime layer and the quiz core. The message is Japanese, written for a learner

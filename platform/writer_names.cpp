@@ -19,11 +19,16 @@ namespace writer_names {
 fs::path ForFile(const fs::path& path, Role role) {
     static std::atomic<unsigned> counter{0};
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    const std::string suffix = (role == Role::Temporary ? ".tmp-" : ".old-") +
-                               std::to_string(writer_steps::CurrentProcess()) + "-" + std::to_string(now % 1000000007) +
-                               "-" + std::to_string(counter++);
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    return folder / ("." + path.filename().string() + suffix);
+    // Appended piece by piece: GCC 12 at -O3 takes "." + a string for an overlapping copy (-Wrestrict).
+    std::string name = ".";
+    name += path.filename().string();
+    name += role == Role::Temporary ? ".tmp-" : ".old-";
+    name += std::to_string(writer_steps::CurrentProcess());
+    name += '-';
+    name += std::to_string(now % 1000000007);
+    name += '-';
+    name += std::to_string(counter++);
+    return (path.has_parent_path() ? path.parent_path() : fs::path(".")) / name;
 }
 
 std::optional<unsigned long> ProcessOf(const std::string& name) {
@@ -53,8 +58,6 @@ std::optional<unsigned long> ProcessOf(const std::string& name) {
 }
 
 }  // namespace writer_names
-
-bool IsWriterTemporaryName(const std::string& name) { return writer_names::ProcessOf(name).has_value(); }
 
 std::vector<fs::path> RemoveLeftoverTemporaries(const fs::path& folder) {
     std::vector<fs::path> removed;

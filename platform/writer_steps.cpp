@@ -173,7 +173,7 @@ std::string ReasonOf(int error, const fs::path& path) {
         case ENOTDIR:
             return "途中の名前がフォルダーではなくファイルです。";
         case EBUSY:
-            return "ほかのプログラムか、その名前に重ねてつながれた場所（マウントポイント）が使っています。";
+            return "ほかのプログラムが使っているか、別の場所がその名前に重ねてつながれています（マウントポイント）。";
         case EIO:
             return "ディスクの読み書きに失敗しました（入出力エラー）。";
         case EMFILE:

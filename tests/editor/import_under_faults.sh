@@ -13,7 +13,16 @@ if ! command -v strace >/dev/null || ! strace -f -o /dev/null true 2>/dev/null; 
     exit 77
 fi
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+mounted=()
+cleanup() {
+    local point
+    for point in "${mounted[@]}"; do
+        umount "$point" 2>/dev/null || true
+    done
+    chattr -i "$work"/*/5.txt 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
 failures=0
 fail() {
     echo "FAIL: $*"
@@ -155,6 +164,34 @@ fi
 [ "$(cat "$work/outside.txt")" = outside ] || fail "link: the file outside the set was written"
 same "$folder" old {1..8} {10..70}
 [ -L "$folder/9.txt" ] || fail "link: the link was replaced"
+
+# Causes that are real, not injected, where root may make them: a file made immutable (chattr +i) is refused
+# before anything is written; a file with another one mounted on it (whose rename fails with EBUSY) is put back
+# with the four before it.
+if [ "$(id -u)" -eq 0 ] && command -v chattr >/dev/null; then
+    folder=$(copy immutable)
+    if chattr +i "$folder/5.txt" 2>/dev/null; then
+        imports immutable 1 '5\.txt」を保存できません。書き換えが禁止されたファイルです（変更不可か追記のみの属性）。どのファイルも元のままです。'
+        chattr -i "$folder/5.txt"
+        same "$folder" old {1..70}
+        only_question_files "$folder"
+    else
+        echo "skipped: immutable: this file system keeps no immutable flag"
+    fi
+fi
+if [ "$(id -u)" -eq 0 ]; then
+    folder=$(copy mount-point)
+    cp "$folder/5.txt" "$work/mounted-5.txt"
+    if mount --bind "$work/mounted-5.txt" "$folder/5.txt" 2>/dev/null; then
+        mounted+=("$folder/5.txt")
+        imports mount-point 1 '5\.txt」を保存できません。ほかのプログラムが使っているか、別の場所がその名前に重ねてつながれています（マウントポイント）。置き換えたファイルは元に戻しました。どのファイルも元のままです。'
+        umount "$folder/5.txt"
+        same "$folder" old {1..70}
+        only_question_files "$folder"
+    else
+        echo "skipped: mount-point: cannot bind-mount a file here"
+    fi
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures failures"

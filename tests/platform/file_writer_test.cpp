@@ -1,6 +1,7 @@
 #include "platform/file_writer.h"
 
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -267,6 +268,8 @@ struct FailureBeforeTheEnd {
     const char* reason;
 };
 
+void PrintTo(const FailureBeforeTheEnd& failure, std::ostream* out) { *out << failure.name; }
+
 class FailureBeforeTheLastRename : public ::testing::TestWithParam<FailureBeforeTheEnd> {};
 
 // Whichever rename fails, the files renamed before it are the very old files again, not copies of them.
@@ -305,6 +308,7 @@ TEST(WriteFilesAtomically, FilesThatCannotBePutBackAreNamedAsNewAndTheOthersAsOl
     // The rename of 2.txt fails, and so does putting back 1.txt; 3.txt, made between them, is removed.
     FailingFileSystemCalls calls(Call::Rename, 3, Denied, FailingFileSystemCalls::Ever);
     const RunTimeError error = WriteError(ReplacingAndMaking(folder.path()), calls);
+    EXPECT_EQ(error.code(), ErrorCode::WrittenInPart);
     const std::string inFolder = "フォルダー「" + folder.path().string() + "」の ";
     EXPECT_TRUE(Contains(error.what(), Named(folder / "2.txt") + "を保存できません。")) << error.what();
     EXPECT_TRUE(Contains(error.what(), "置き換えたファイルを元に戻せませんでした。新しい内容のファイル: " + inFolder +
@@ -334,17 +338,25 @@ TEST(WriteFilesAtomically, WithoutHardLinksOldFilesAreKeptAsCopiesAndPutBackFrom
     EXPECT_EQ(NamesIn(folder.path()), (std::set<std::string>{"1.txt", "2.txt", "3.txt"}));
 }
 
-class FailedFolderSync : public ::testing::TestWithParam<std::pair<int, std::string>> {};
+struct FolderSyncFailure {
+    const char* name;
+    int error;
+    const char* reason;
+};
+
+void PrintTo(const FolderSyncFailure& failure, std::ostream* out) { *out << failure.name; }
+
+class FailedFolderSync : public ::testing::TestWithParam<FolderSyncFailure> {};
 
 // Every rename is done: the files are new, but the system has not confirmed that they stand a power cut.
 TEST_P(FailedFolderSync, IsAFailureThatSaysEveryFileIsNew) {
     TempFolder folder;
     OldSet old(folder.path());
-    FailingFileSystemCalls calls(Call::SyncFolder, 1, GetParam().first);
+    FailingFileSystemCalls calls(Call::SyncFolder, 1, GetParam().error);
     const RunTimeError error = WriteError(ReplacingAndMaking(folder.path()), calls);
-    EXPECT_EQ(error.code(), ErrorCode::CannotWrite);
+    EXPECT_EQ(error.code(), ErrorCode::WrittenInPart);
     EXPECT_TRUE(Contains(error.what(), "フォルダー「" + folder.path().string() +
-                                           "」の変更をディスクに書き込めません。" + GetParam().second))
+                                           "」の変更をディスクに書き込めません。" + GetParam().reason))
         << error.what();
     EXPECT_TRUE(Contains(error.what(), "ファイルはどれも新しい内容に置き換えましたが")) << error.what();
     EXPECT_EQ(ReadBytes(folder / "1.txt"), "new one");
@@ -352,9 +364,11 @@ TEST_P(FailedFolderSync, IsAFailureThatSaysEveryFileIsNew) {
     EXPECT_EQ(NamesIn(folder.path()), (std::set<std::string>{"1.txt", "2.txt", "3.txt"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(WriteFilesAtomically, FailedFolderSync,
-                         ::testing::Values(std::pair{InputOutputError, std::string("ディスクの読み書きに失敗")},
-                                           std::pair{TooManyOpenFiles, std::string("開いているファイルが多すぎます")}));
+INSTANTIATE_TEST_SUITE_P(
+    WriteFilesAtomically, FailedFolderSync,
+    ::testing::Values(FolderSyncFailure{"InputOutputError", InputOutputError, "ディスクの読み書きに失敗"},
+                      FolderSyncFailure{"TooManyOpenFiles", TooManyOpenFiles, "開いているファイルが多すぎます"}),
+    [](const ::testing::TestParamInfo<FolderSyncFailure>& info) { return std::string(info.param.name); });
 
 // A process that has run and ended.
 unsigned long EndedProcess() {
@@ -479,6 +493,19 @@ TEST(WriteFilesAtomically, FileHeldOpenByAnotherProgramIsRefusedNamingItBeforeAn
                          Named(folder / "2.txt") + "を保存できません。ほかのプログラムがファイルを開いています。"))
         << error.what();
     EXPECT_TRUE(Contains(error.what(), "どのファイルも元のままです。")) << error.what();
+    old.ExpectUnchanged();
+}
+
+// MoveFileExW cannot replace a read-only file: known before any file is touched.
+TEST(WriteFilesAtomically, ReadOnlyFileIsRefusedNamingItBeforeAnyIsReplaced) {
+    TempFolder folder;
+    OldSet old(folder.path());
+    const std::wstring two = (folder / "2.txt").wstring();
+    ASSERT_TRUE(SetFileAttributesW(two.c_str(), FILE_ATTRIBUTE_READONLY));
+    const RunTimeError error = WriteError(ReplacingAndMaking(folder.path()));
+    SetFileAttributesW(two.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_TRUE(Contains(error.what(), Named(folder / "2.txt") + "を保存できません。読み取り専用のファイルです。"))
+        << error.what();
     old.ExpectUnchanged();
 }
 
