@@ -106,12 +106,12 @@ public:
     RowImporter(CsvImport* result, const std::string& shownName) : m_result(result), m_shownName(shownName) {}
 
     void Take(const CsvRow& row) {
+        if (IsEmpty(row)) {
+            return;
+        }
         const bool first = m_rows++ == 0;
         if (first && IsHeading(row.fields[0], 0)) {
             CheckHeadings(row);
-            return;
-        }
-        if (IsEmpty(row)) {
             return;
         }
         if (first && LooksLikeHeadings(row)) {
@@ -193,7 +193,7 @@ private:
 
     CsvImport* m_result;
     const std::string& m_shownName;
-    std::size_t m_rows = 0;
+    std::size_t m_rows = 0;         // rows taken that are not empty
     std::map<int, int> m_rowLines;  // number → the line of the row that gave it
 };
 
