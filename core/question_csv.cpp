@@ -75,22 +75,20 @@ std::string HeadingsOf(const std::array<std::string_view, 6>& headings) {
     return joined;
 }
 
-// A first row of headings that are not ours: none of the six cells empty, and no digit where the number goes.
+// A first row of headings that are not ours: no digit in its first six cells, the number's cell and another
+// one not empty.
 bool LooksLikeHeadings(const CsvRow& row) {
-    if (row.fields.size() < Header.size() || row.fields[0].find_first_of("0123456789") != std::string::npos) {
-        return false;
-    }
-    return std::none_of(row.fields.begin(), row.fields.begin() + Header.size(),
-                        [](const std::string& cell) { return Trimmed(cell).empty(); });
+    const auto cells = row.fields.begin();
+    const auto end = cells + static_cast<std::ptrdiff_t>(std::min(row.fields.size(), Header.size()));
+    const bool digits = std::any_of(
+        cells, end, [](const std::string& cell) { return cell.find_first_of("0123456789") != std::string::npos; });
+    const bool filled = std::any_of(cells + 1, end, [](const std::string& cell) { return !Trimmed(cell).empty(); });
+    return !digits && filled && !Trimmed(*cells).empty();
 }
 
 bool IsEmpty(const CsvRow& row) {
-    for (const std::string& field : row.fields) {
-        if (!Trimmed(field).empty()) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(row.fields.begin(), row.fields.end(),
+                       [](const std::string& field) { return Trimmed(field).empty(); });
 }
 
 // The question number of a row: a whole number 1..70 in plain decimal digits, with any leading zeros.
@@ -115,12 +113,12 @@ public:
     RowImporter(CsvImport* result, const std::string& shownName) : m_result(result), m_shownName(shownName) {}
 
     void Take(const CsvRow& row) {
+        if (IsEmpty(row)) {
+            return;
+        }
         const bool first = m_rows++ == 0;
         if (first && IsHeading(row.fields[0], 0)) {
             CheckHeadings(row);
-            return;
-        }
-        if (IsEmpty(row)) {
             return;
         }
         if (first && LooksLikeHeadings(row)) {
@@ -200,7 +198,7 @@ private:
 
     CsvImport* m_result;
     const std::string& m_shownName;
-    std::size_t m_rows = 0;
+    std::size_t m_rows = 0;         // rows taken that are not empty
     std::map<int, int> m_rowLines;  // number → the line of the row that gave it
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/csv.h"
+#include "core/csv_encoding.h"
 #include "core/question_csv.h"
 #include "fuzz_check.h"
 #include "platform/run_time_error.h"
@@ -26,6 +27,15 @@ Cells FieldsOf(const std::vector<CsvRow>& rows) {
     return cells;
 }
 
+// The lines of `bytes` as the reader counts them: CRLF, LF and a lone CR each end one.
+int LineCount(std::string_view bytes) {
+    int lines = 1;
+    for (std::size_t at = LineLength(bytes); at < bytes.size(); at += LineLength(bytes.substr(at))) {
+        ++lines;
+    }
+    return lines;
+}
+
 void CheckFile(std::string_view bytes) {
     std::vector<CsvRow> rows;
     try {
@@ -33,6 +43,8 @@ void CheckFile(std::string_view bytes) {
     } catch (const RunTimeError& error) {
         TAMVESIO_FUZZ_CHECK(std::string(error.what()).find("ファイル「f.csv」") != std::string::npos,
                             "a refusal names the file");
+        TAMVESIO_FUZZ_CHECK(error.line() >= 0 && error.line() <= LineCount(bytes),
+                            "a refusal is at a line of the file");
         return;
     }
     int previous = 0;
@@ -51,6 +63,8 @@ void CheckFile(std::string_view bytes) {
     const Cells cells = FieldsOf(rows);
     TAMVESIO_FUZZ_CHECK(FieldsOf(ReadCsv(WriteCsv(cells, ','), "again.csv")) == cells,
                         "what is written reads back the same");
+    TAMVESIO_FUZZ_CHECK(FieldsOf(ReadCsv(WriteCsv(cells, ',', CsvQuotes::AllText), "again.csv")) == cells,
+                        "what is written with every text quoted reads back the same");
 }
 
 void CheckClipboard(std::string_view text) {
@@ -63,6 +77,18 @@ void CheckClipboard(std::string_view text) {
 
 void CheckImport(std::string_view bytes) {
     const CsvImport imported = ImportQuestionsCsv(bytes, "f.csv");
+    // Every problem is kept up to the bound; one of the whole file may come after them.
+    TAMVESIO_FUZZ_CHECK(imported.problems.size() <= MaxCsvProblems + 1, "the problems kept are bounded");
+    TAMVESIO_FUZZ_CHECK(imported.problemsLeftOut == 0 || imported.problems.size() >= MaxCsvProblems,
+                        "problems are left out only past the bound");
+    bool readable = true;
+    try {
+        ReadCsv(bytes, "f.csv");
+    } catch (const RunTimeError&) {
+        readable = false;
+    }
+    TAMVESIO_FUZZ_CHECK(readable || (imported.questions.empty() && !imported.problems.empty()),
+                        "a file the reader refuses gives no question and says why");
     for (const Problem& problem : imported.problems) {
         TAMVESIO_FUZZ_CHECK(problem.message.find_first_of("\r\n") == std::string::npos, "a problem is one line");
         TAMVESIO_FUZZ_CHECK(problem.severity == Severity::Error, "what stops an import is an error");
@@ -72,7 +98,8 @@ void CheckImport(std::string_view bytes) {
         TAMVESIO_FUZZ_CHECK(number >= 1 && number <= QuestionFileCount, "a question has a number of the set");
         set[number - 1].record = record;
     }
-    const CsvImport again = ImportQuestionsCsv(ExportQuestionsCsv(set), "again.csv");
+    const std::string exported = ExportQuestionsCsv(set);
+    const CsvImport again = ImportQuestionsCsv(exported, "again.csv");
     TAMVESIO_FUZZ_CHECK(again.problems.empty(), "an export imports without a problem");
     TAMVESIO_FUZZ_CHECK(again.questions.size() == imported.questions.size(), "an export holds every question");
     for (const auto& [number, record] : imported.questions) {
@@ -81,7 +108,9 @@ void CheckImport(std::string_view bytes) {
                                 back.FollowOn == record.FollowOn && back.Answer == record.Answer &&
                                 back.ShownAnswer == record.ShownAnswer,
                             "an exported question imports as it was");
+        set[number - 1].record = back;
     }
+    TAMVESIO_FUZZ_CHECK(ExportQuestionsCsv(set) == exported, "an imported export exports byte for byte the same");
 }
 
 }  // namespace

@@ -181,11 +181,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "1: 見出しの 3 列目が「答え」です。ここは「前の英文」（英語なら「Before the box」）の列"
                    "\n1: 見出しの 5 列目が「前の英文」です"},
         ImportCase{"HeadingsOfAnotherKind",
-                   "\r\nNr,Frage,Vor,Nach,Antwort,Anzeige\r\n7,p,l,f,a,s\r\n",
+                   "\r\n,,,\r\nNr,Frage,Vor,Nach,Antwort,Anzeige\r\n7,p,l,f,a,s\r\n",
                    {7},
-                   "2: 見出しの行のようですが、見出しが違います。見出しの行は「番号,問題文,前の英文,"
+                   "3: 見出しの行のようですが、見出しが違います。見出しの行は「番号,問題文,前の英文,"
                    "後の英文,答え,表示する正解」か、英語の「No.,Prompt,Before the box,After the box,"
-                   "Answer,Shown answer」に"}),
+                   "Answer,Shown answer」に"},
+        ImportCase{
+            "FewHeadingsOfAnotherKind", "#,question,answer\r\n7,p,l,f,a,s\r\n", {7}, "1: 見出しの行のようですが"},
+        // A row of text is no header when a digit shows it to be a question.
+        ImportCase{"TextRowWithADigit", "x,1 問目,l,f,a,s\r\n", {}, "1: 番号「x」が"}),
     [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
 
 }  // namespace
