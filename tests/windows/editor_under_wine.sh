@@ -52,9 +52,12 @@ edit_cell() {
 start_x_server
 start_wine
 cd "$folder"
-# The question check measures the shipped set with the quiz's fonts, as the editor's window does: no problem.
-"${japanese[@]}" wine tamvesio-question-check.exe question >"$work/check.log" 2>&1 ||
-    fail "the question check finds problems in the shipped set: $(cat "$work/check.log")"
+# The question check measures the shipped set with the quiz's fonts, as the editor's window does: no problem,
+# in Japanese as in the C locale (Wine then names the IPA faces in English).
+for locale in ja_JP.UTF-8 C; do
+    LANG=$locale LC_ALL=$locale wine tamvesio-question-check.exe question >"$work/check.log" 2>&1 ||
+        fail "the question check under $locale finds problems in the shipped set: $(cat "$work/check.log")"
+done
 "${japanese[@]}" wine tamvesio-editor.exe >"$work/editor.log" 2>&1 &
 editor_pid=$!
 background+=("$editor_pid")
