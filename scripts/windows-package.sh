@@ -72,9 +72,9 @@ add_binary "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$folder/styles"
 for dll in "${runtime_dlls[@]}"; do
     add_binary "$dll" "$folder"
 done
-# Qt's own texts in Japanese (the buttons of the file dialogs and message boxes), which the Japanese editor loads
-# from translations\ beside it: the Qt built from Debian's qt6-base source has no translations, and the host's
-# qt6-translations-l10n is of the same Qt version.
+# Qt's own texts in Japanese (the buttons of Qt's dialogs and message boxes), which the Japanese editor loads
+# from Qt's translations folder, on Windows translations\ beside the program: the Qt built from Debian's qt6-base
+# source has no translations, and the host's qt6-translations-l10n is of the same Qt version.
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 translations_version=$(dpkg-query -W -f='${Version}' qt6-translations-l10n)
 [ "${qt_version%%[+-]*}" = "${translations_version%%[+-]*}" ] ||
