@@ -13,14 +13,18 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <iterator>
 
 #include "core/question_csv.h"
+#include "editor/editor_settings.h"
 #include "editor/find_bar.h"
 #include "editor/icons.h"
 #include "editor/learner_view.h"
 #include "editor/mnemonic.h"
+#include "editor/problem_navigation.h"
+#include "editor/problem_row_filter.h"
 #include "editor/prompts.h"
 #include "editor/question_folder.h"
 #include "editor/question_table_model.h"
@@ -70,7 +74,9 @@ EditorWindow::EditorWindow(const std::optional<fs::path>& folder, QWidget* paren
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addWidget(m_table, 1);
     leftLayout->addWidget(m_findBar);
-    auto* splitter = new QSplitter(Qt::Horizontal);
+    m_splitter = new QSplitter(Qt::Horizontal);
+    QSplitter* splitter = m_splitter;
+    splitter->setObjectName(QStringLiteral("tableAndLearner"));
     splitter->addWidget(left);
     splitter->addWidget(m_learner);
     splitter->setStretchFactor(0, 1);
@@ -81,9 +87,15 @@ EditorWindow::EditorWindow(const std::optional<fs::path>& folder, QWidget* paren
     centralLayout->addWidget(splitter);
     setCentralWidget(central);
 
-    m_counts = new QLabel;
+    // The counts are a flat button: a click (or Space on it) goes to the first problem.
+    m_counts = new QToolButton;
     m_counts->setObjectName(QStringLiteral("problemCounts"));
+    m_counts->setAutoRaise(true);
+    m_counts->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_counts->setToolTip(tr("最初の問題点へ移動します"));
     statusBar()->addPermanentWidget(m_counts);
+    connect(m_counts, &QToolButton::clicked, this, [this] { GoToCell(FirstProblemCell(*m_model)); });
+    m_problemFilter = new ProblemRowFilter(*m_table, *m_model, this);
 
     MakeActions();
     MakeMenusAndToolBar();
@@ -106,6 +118,14 @@ EditorWindow::EditorWindow(const std::optional<fs::path>& folder, QWidget* paren
                     m_learner->ShowRow(current.row());
                 }
             });
+    connect(m_learner, &LearnerView::ProblemChosen, this,
+            [this](int row, int column) { GoToCell(m_model->index(row, column)); });
+    connect(m_table, &QuestionTableView::CellTyped, this, [this](const QModelIndex& cell, const QString& text) {
+        if (cell.row() == m_learner->Row()) {
+            m_learner->ShowDraft(cell.column(), text);
+        }
+    });
+    connect(m_table, &QuestionTableView::CellEditEnded, m_learner, &LearnerView::EndDraft);
     connect(m_findBar, &FindBar::FindRequested, this, &EditorWindow::Find);
     connect(m_findBar, &FindBar::Closed, this, &EditorWindow::CloseFind);
 
@@ -203,6 +223,19 @@ void EditorWindow::MakeActions() {
     m_findPrevious->setShortcuts(QKeySequence::FindPrevious);
     connect(m_findPrevious, &QAction::triggered, this, [this] { Find(true); });
 
+    m_nextProblem = AddAction("actionNextProblem", tr("次の問題点(&M)"), "go-next", -1);
+    m_nextProblem->setShortcut(QKeySequence(Qt::Key_F8));
+    m_nextProblem->setStatusTip(tr("次のエラーのあるセルへ移動します。エラーがなければ次の警告へ"));
+    connect(m_nextProblem, &QAction::triggered, this, [this] { GoToNextProblem(false); });
+    m_previousProblem = AddAction("actionPreviousProblem", tr("前の問題点(&B)"), "go-previous", -1);
+    m_previousProblem->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    m_previousProblem->setStatusTip(tr("前のエラーのあるセルへ移動します。エラーがなければ前の警告へ"));
+    connect(m_previousProblem, &QAction::triggered, this, [this] { GoToNextProblem(true); });
+    m_problemRowsOnly = AddAction("actionProblemRowsOnly", tr("問題点のある行だけ表示(&P)"), nullptr, -1);
+    m_problemRowsOnly->setCheckable(true);
+    m_problemRowsOnly->setStatusTip(tr("エラーか警告のある問題の行だけを表に出します"));
+    connect(m_problemRowsOnly, &QAction::toggled, m_problemFilter, &ProblemRowFilter::SetOn);
+
     m_about = AddAction("actionAbout", tr("Tamvesio 問題エディタについて(&A)"), "help-about", -1);
     m_about->setMenuRole(QAction::AboutRole);
     connect(m_about, &QAction::triggered, this, &EditorWindow::About);
@@ -215,6 +248,9 @@ void EditorWindow::MakeActions() {
 void EditorWindow::MakeMenusAndToolBar() {
     QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
     file->addActions({m_new, m_open, m_save});
+    m_recent = file->addMenu(tr("最近使ったフォルダー(&R)"));
+    m_recent->setObjectName(QStringLiteral("recentMenu"));
+    connect(m_recent, &QMenu::aboutToShow, this, &EditorWindow::FillRecentMenu);
     file->addSeparator();
     file->addActions({m_import, m_export});
     file->addSeparator();
@@ -225,6 +261,10 @@ void EditorWindow::MakeMenusAndToolBar() {
     edit->addActions({m_cut, m_copy, m_paste});
     edit->addSeparator();
     edit->addActions({m_find, m_findNext, m_findPrevious});
+    edit->addSeparator();
+    edit->addActions({m_nextProblem, m_previousProblem});
+    QMenu* view = menuBar()->addMenu(tr("表示(&V)"));
+    view->addAction(m_problemRowsOnly);
     QMenu* help = menuBar()->addMenu(tr("ヘルプ(&H)"));
     help->addAction(m_about);
 
@@ -260,6 +300,30 @@ void EditorWindow::UpdateCounts() {
         }
     }
     m_counts->setText(tr("エラー %1 件、警告 %2 件").arg(errors).arg(warnings));
+    m_counts->setAccessibleName(m_counts->text());
+    m_counts->setEnabled(errors + warnings > 0);
+}
+
+void EditorWindow::GoToNextProblem(bool backwards) {
+    m_table->CommitEdit();
+    GoToCell(NextProblemCell(*m_model, m_table->currentIndex(), backwards));
+}
+
+// Selects `cell`, scrolled into sight, with the focus on the table, and says in the status bar what is wrong
+// there; an invalid cell says that there is nothing to go to.
+void EditorWindow::GoToCell(const QModelIndex& cell) {
+    if (!cell.isValid()) {
+        statusBar()->showMessage(tr("エラーも警告もありません。"), MessageMilliseconds);
+        return;
+    }
+    m_table->setRowHidden(cell.row(), false);
+    m_table->setCurrentIndex(cell);
+    m_table->scrollTo(cell);
+    m_table->setFocus(Qt::OtherFocusReason);
+    const QString problems = m_model->data(cell, Qt::ToolTipRole).toString().section(QLatin1Char('\n'), 0, 0);
+    statusBar()->showMessage(
+        QStringLiteral("%1 — %2").arg(QuestionTableModel::CellName(cell.row() + 1, cell.column()), problems),
+        MessageMilliseconds);
 }
 
 void EditorWindow::NewSet() {
@@ -281,6 +345,7 @@ void EditorWindow::OpenFolder(const fs::path& folder) {
     m_model->Reset(anyFile ? std::move(set) : QuestionTableModel::EmptySet(), folder);
     m_table->setCurrentIndex(m_model->index(0, QuestionTableModel::PromptColumn));
     UpdateTitle();
+    RememberFolder();
     if (!anyFile) {
         statusBar()->showMessage(tr("このフォルダーには問題ファイルがありません。新しい問題集として保存します。"),
                                  MessageMilliseconds);
@@ -305,6 +370,9 @@ bool EditorWindow::ConfirmLeavingChanges() {
 void EditorWindow::closeEvent(QCloseEvent* event) {
     m_table->CommitEdit();
     if (ConfirmLeavingChanges()) {
+        if (m_settings) {
+            m_settings->SaveWindow(*this, *m_splitter, *m_table->horizontalHeader());
+        }
         event->accept();
     } else {
         event->ignore();
@@ -314,6 +382,8 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
 bool EditorWindow::Save() {
     m_table->CommitEdit();
     if (const std::vector<QuestionProblem> errors = m_model->Errors(); !errors.empty()) {
+        GoToCell(
+            m_model->index(errors.front().number - 1, QuestionTableModel::ColumnOfField(errors.front().problem.field)));
         Prompts::TellSaveRefused(this, errors);
         return false;
     }
@@ -345,16 +415,57 @@ bool EditorWindow::Save() {
     }
     m_model->MarkSaved(folder, written);
     UpdateTitle();
+    RememberFolder();
     statusBar()->showMessage(tr("%n 個のファイルを保存しました。", nullptr, static_cast<int>(written.size())),
                              MessageMilliseconds);
     return true;
+}
+
+void EditorWindow::RememberIn(EditorSettings& settings) {
+    m_settings = &settings;
+    if (settings.RestoreWindow(*this, *m_splitter, *m_table->horizontalHeader())) {
+        m_table->SetWidthsSetByHand(true);
+    }
+    RememberFolder();
+}
+
+void EditorWindow::RememberFolder() {
+    if (m_settings && !m_model->Folder().empty()) {
+        m_settings->AddFolder(PathText(m_model->Folder()));
+    }
+}
+
+void EditorWindow::FillRecentMenu() {
+    m_recent->clear();
+    const QStringList folders = m_settings ? m_settings->RecentFolders() : QStringList();
+    for (int i = 0; i < folders.size(); ++i) {
+        const QString folder = QDir::toNativeSeparators(folders[i]);
+        // A mnemonic for the first nine; the folder's own & is no mnemonic.
+        QString text = QString(folder).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        if (i < 9) {
+            text = QStringLiteral("&%1 %2").arg(i + 1).arg(text);
+        }
+        QAction* action = m_recent->addAction(text);
+        action->setEnabled(QFileInfo(folder).isDir());
+        connect(action, &QAction::triggered, this, [this, folder] {
+            if (ConfirmLeavingChanges()) {
+                OpenFolder(PathOf(folder));
+            }
+        });
+    }
+    if (folders.isEmpty()) {
+        m_recent->addAction(tr("（まだありません）"))->setEnabled(false);
+    }
 }
 
 void EditorWindow::ChooseAndOpen() {
     if (!ConfirmLeavingChanges()) {
         return;
     }
-    const QString start = m_model->Folder().empty() ? QDir::currentPath() : PathText(m_model->Folder());
+    const QString last = m_settings ? m_settings->LastFolder() : QString();
+    const QString start = !m_model->Folder().empty() ? PathText(m_model->Folder())
+                          : !last.isEmpty()          ? last
+                                                     : QDir::currentPath();
     const QString chosen = QFileDialog::getExistingDirectory(this, tr("問題フォルダーを開く"), start);
     if (!chosen.isEmpty()) {
         OpenFolder(QuestionFolderOf(PathOf(chosen)));

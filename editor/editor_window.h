@@ -1,16 +1,21 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QModelIndex>
 #include <filesystem>
 #include <optional>
 
 class QAction;
-class QLabel;
+class QMenu;
+class QSplitter;
+class QToolButton;
 
 namespace tamvesio {
 
+class EditorSettings;
 class FindBar;
 class LearnerView;
+class ProblemRowFilter;
 class QuestionTableModel;
 class QuestionTableView;
 
@@ -42,6 +47,14 @@ public:
     // Writes the set as CSV to `path`. Returns whether it was written.
     bool ExportFile(const QString& path);
 
+    // Moves to the next cell with a problem (the previous, `backwards`), errors before warnings.
+    void GoToNextProblem(bool backwards);
+
+    // Puts back the window's place, splitter and column widths kept in `settings`, and from now on keeps them
+    // there at closing, with each folder opened or saved to. Without it the window remembers nothing.
+    // REQUIRES: `settings` outlives the window.
+    void RememberIn(EditorSettings& settings);
+
     QuestionTableModel& Model() { return *m_model; }
     QuestionTableView& Table() { return *m_table; }
     LearnerView& Learner() { return *m_learner; }
@@ -55,8 +68,11 @@ private:
     void MakeMenusAndToolBar();
     void UpdateTitle();
     void UpdateCounts();
+    void GoToCell(const QModelIndex& cell);
+    void RememberFolder();
     bool ConfirmLeavingChanges();
     void ChooseAndOpen();
+    void FillRecentMenu();
     void ChooseAndImport();
     void ChooseAndExport();
     void Find(bool backwards);
@@ -70,7 +86,10 @@ private:
     QuestionTableView* m_table;
     LearnerView* m_learner;
     FindBar* m_findBar;
-    QLabel* m_counts;
+    QSplitter* m_splitter;
+    QToolButton* m_counts;
+    ProblemRowFilter* m_problemFilter;
+    EditorSettings* m_settings = nullptr;
 
     QAction* m_new;
     QAction* m_open;
@@ -86,7 +105,11 @@ private:
     QAction* m_find;
     QAction* m_findNext;
     QAction* m_findPrevious;
+    QAction* m_nextProblem;
+    QAction* m_previousProblem;
+    QAction* m_problemRowsOnly;
     QAction* m_about;
+    QMenu* m_recent;
 };
 
 }  // namespace tamvesio

@@ -89,6 +89,14 @@ void QuestionTableModel::CheckRow(int row) {
     m_problems[row] = std::move(problems);
 }
 
+QuestionRecord QuestionTableModel::DraftRecord(int row, int column, const QString& text) const {
+    QuestionRecord record = m_set[row].record.value_or(EmptyQuestion(row + 1));
+    if (IsTextColumn(column)) {
+        TextOf(record, column) = text.toStdString();
+    }
+    return record;
+}
+
 bool QuestionTableModel::SetCells(const std::vector<CellText>& cells, const QString& what) {
     Rows after;
     for (const CellText& cell : cells) {

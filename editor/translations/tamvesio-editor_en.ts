@@ -202,6 +202,50 @@
         <source>&lt;p&gt;&lt;b&gt;Tamvesio 問題エディタ&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Tamvesio の 70 問の問題集を作り、学習者に見えるとおりに確かめて、失われることのないように保存します。&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Tamvesio Question Editor&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Makes the 70 questions of a Tamvesio set, shows each as the learner will see it, and saves them so that no file is ever lost.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>最初の問題点へ移動します</source>
+        <translation>Go to the first problem</translation>
+    </message>
+    <message>
+        <source>次の問題点(&amp;M)</source>
+        <translation>Next Proble&amp;m</translation>
+    </message>
+    <message>
+        <source>次のエラーのあるセルへ移動します。エラーがなければ次の警告へ</source>
+        <translation>Go to the next cell with an error; with no errors, to the next warning</translation>
+    </message>
+    <message>
+        <source>前の問題点(&amp;B)</source>
+        <translation>Previous Pro&amp;blem</translation>
+    </message>
+    <message>
+        <source>前のエラーのあるセルへ移動します。エラーがなければ前の警告へ</source>
+        <translation>Go to the previous cell with an error; with no errors, to the previous warning</translation>
+    </message>
+    <message>
+        <source>問題点のある行だけ表示(&amp;P)</source>
+        <translation>Only Rows with &amp;Problems</translation>
+    </message>
+    <message>
+        <source>エラーか警告のある問題の行だけを表に出します</source>
+        <translation>Show only the rows of questions with an error or a warning</translation>
+    </message>
+    <message>
+        <source>最近使ったフォルダー(&amp;R)</source>
+        <translation>&amp;Recent Folders</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>エラーも警告もありません。</source>
+        <translation>There are no errors or warnings.</translation>
+    </message>
+    <message>
+        <source>（まだありません）</source>
+        <translation>(none yet)</translation>
+    </message>
 </context>
 <context>
     <name>tamvesio::FindBar</name>

@@ -181,7 +181,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(QApplication::focusWidget(), table);
-        const QStringList expected{"questionTable", "viewQuestion", "tryBox", "judgeButton", "problemList"};
+        const QStringList expected{"questionTable", "viewQuestion", "tryBox",
+                                   "judgeButton",   "problemList",  "problemCounts"};
         QStringList names;
         for (QWidget* widget : chain) {
             names << widget->objectName();
