@@ -26,22 +26,30 @@ EditorSettings::EditorSettings(const QString& path) : m_settings(path, QSettings
 void EditorSettings::SaveWindow(const QMainWindow& window, const QSplitter& splitter, const QHeaderView& columns) {
     m_settings.setValue(GeometryKey, window.saveGeometry());
     m_settings.setValue(SplitterKey, splitter.saveState());
-    m_settings.setValue(ColumnsKey, columns.saveState());
+    QVariantList widths;
+    for (int column = 0; column < columns.count(); ++column) {
+        widths << columns.sectionSize(column);
+    }
+    m_settings.setValue(ColumnsKey, widths);
     m_settings.sync();
 }
 
 bool EditorSettings::RestoreWindow(QMainWindow& window, QSplitter& splitter, QHeaderView& columns) const {
     window.restoreGeometry(m_settings.value(GeometryKey).toByteArray());
     splitter.restoreState(m_settings.value(SplitterKey).toByteArray());
-    const QByteArray widths = m_settings.value(ColumnsKey).toByteArray();
-    // A state of another number of columns (an older editor's) would leave columns out or at no width.
-    if (widths.isEmpty()) {
+    // Widths of another number of columns (an older editor's) belong to other columns.
+    const QVariantList widths = m_settings.value(ColumnsKey).toList();
+    if (widths.size() != columns.count()) {
         return false;
     }
-    const QByteArray before = columns.saveState();
-    if (!columns.restoreState(widths) || columns.count() != columns.model()->columnCount()) {
-        columns.restoreState(before);
-        return false;
+    for (const QVariant& width : widths) {
+        if (width.toInt() <= 0) {
+            return false;
+        }
+    }
+    // The last column takes what is left of the width, whatever it was given.
+    for (int column = 0; column + 1 < columns.count(); ++column) {
+        columns.resizeSection(column, widths[column].toInt());
     }
     return true;
 }
