@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -18,8 +19,10 @@
 #include <iterator>
 
 #include "core/question_csv.h"
+#include "editor/drop_target.h"
 #include "editor/editor_settings.h"
 #include "editor/find_bar.h"
+#include "editor/guide_window.h"
 #include "editor/icons.h"
 #include "editor/learner_view.h"
 #include "editor/mnemonic.h"
@@ -126,6 +129,15 @@ EditorWindow::EditorWindow(const std::optional<fs::path>& folder, QWidget* paren
         }
     });
     connect(m_table, &QuestionTableView::CellEditEnded, m_learner, &LearnerView::EndDraft);
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_table, &QWidget::customContextMenuRequested, this, &EditorWindow::ShowCellMenu);
+    auto* drops = new DropTarget(*this);
+    connect(drops, &DropTarget::CsvDropped, this, &EditorWindow::ImportFile);
+    connect(drops, &DropTarget::FolderDropped, this, [this](const QString& folder) {
+        if (ConfirmLeavingChanges()) {
+            OpenFolder(QuestionFolderOf(PathOf(folder)));
+        }
+    });
     connect(m_findBar, &FindBar::FindRequested, this, &EditorWindow::Find);
     connect(m_findBar, &FindBar::Closed, this, &EditorWindow::CloseFind);
 
@@ -174,6 +186,10 @@ void EditorWindow::MakeActions() {
     m_save->setShortcuts(QKeySequence::Save);
     m_save->setStatusTip(tr("変更した問題のファイルを保存します"));
     connect(m_save, &QAction::triggered, this, &EditorWindow::Save);
+    m_saveAs = AddAction("actionSaveAs", tr("名前を付けて保存(&A)..."), "document-save-as", -1);
+    m_saveAs->setShortcuts(QKeySequence::SaveAs);
+    m_saveAs->setStatusTip(tr("問題集のすべての問題を、別のフォルダーに保存します"));
+    connect(m_saveAs, &QAction::triggered, this, &EditorWindow::ChooseAndSaveAs);
     m_export = AddAction("actionExport", tr("書き出し(&E)..."), "document-export", -1);
     m_export->setStatusTip(tr("問題集を表計算ソフトで開ける CSV ファイルに書き出します"));
     connect(m_export, &QAction::triggered, this, &EditorWindow::ChooseAndExport);
@@ -213,6 +229,12 @@ void EditorWindow::MakeActions() {
     m_paste->setShortcuts(QKeySequence::Paste);
     connect(m_paste, &QAction::triggered, this, &EditorWindow::Paste);
 
+    // Delete is the table's own key (a box being typed in keeps it); the action shows it in the cell menu.
+    m_delete = AddAction("actionDelete", tr("削除(&D)"), "edit-delete", -1);
+    m_delete->setShortcut(QKeySequence::Delete);
+    m_delete->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_delete, &QAction::triggered, m_table, &QuestionTableView::ClearCells);
+
     m_find = AddAction("actionFind", tr("検索(&F)..."), "edit-find", QStyle::SP_FileDialogContentsView);
     m_find->setShortcuts(QKeySequence::Find);
     connect(m_find, &QAction::triggered, m_findBar, &FindBar::Open);
@@ -236,6 +258,10 @@ void EditorWindow::MakeActions() {
     m_problemRowsOnly->setStatusTip(tr("エラーか警告のある問題の行だけを表に出します"));
     connect(m_problemRowsOnly, &QAction::toggled, m_problemFilter, &ProblemRowFilter::SetOn);
 
+    m_guide = AddAction("actionGuide", tr("使い方(&G)"), "help-contents", QStyle::SP_DialogHelpButton);
+    m_guide->setShortcuts(QKeySequence::HelpContents);
+    m_guide->setStatusTip(tr("問題の書き方とエディタの使い方の手引きを開きます"));
+    connect(m_guide, &QAction::triggered, this, &EditorWindow::OpenGuide);
     m_about = AddAction("actionAbout", tr("Tamvesio 問題エディタについて(&A)"), "help-about", -1);
     m_about->setMenuRole(QAction::AboutRole);
     connect(m_about, &QAction::triggered, this, &EditorWindow::About);
@@ -247,7 +273,7 @@ void EditorWindow::MakeActions() {
 
 void EditorWindow::MakeMenusAndToolBar() {
     QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
-    file->addActions({m_new, m_open, m_save});
+    file->addActions({m_new, m_open, m_save, m_saveAs});
     m_recent = file->addMenu(tr("最近使ったフォルダー(&R)"));
     m_recent->setObjectName(QStringLiteral("recentMenu"));
     connect(m_recent, &QMenu::aboutToShow, this, &EditorWindow::FillRecentMenu);
@@ -266,7 +292,7 @@ void EditorWindow::MakeMenusAndToolBar() {
     QMenu* view = menuBar()->addMenu(tr("表示(&V)"));
     view->addAction(m_problemRowsOnly);
     QMenu* help = menuBar()->addMenu(tr("ヘルプ(&H)"));
-    help->addAction(m_about);
+    help->addActions({m_guide, m_about});
 
     QToolBar* tools = addToolBar(tr("ツールバー"));
     tools->setObjectName(QStringLiteral("mainToolBar"));
@@ -379,12 +405,39 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
+// Whether an error keeps the set from being saved; if so, the first cell with one is selected and the user is
+// told which.
+bool EditorWindow::RefuseWhileErrors() {
+    const std::vector<QuestionProblem> errors = m_model->Errors();
+    if (errors.empty()) {
+        return false;
+    }
+    const QuestionProblem& first = errors.front();
+    GoToCell(m_model->index(first.number - 1, QuestionTableModel::ColumnOfField(first.problem.field)));
+    Prompts::TellSaveRefused(this, errors);
+    return true;
+}
+
+// Writes `questions` into `folder`, which the set then belongs to, saved; tells of a failure, which leaves the
+// set unsaved. Returns how many files were written, or nothing after a failure.
+std::optional<int> EditorWindow::WriteQuestions(const fs::path& folder,
+                                                const std::map<int, QuestionRecord>& questions) {
+    std::map<int, FileStamp> written;
+    try {
+        written = SaveQuestions(folder, questions);
+    } catch (const std::exception& error) {
+        Prompts::TellFailure(this, tr("保存できませんでした。問題集は保存されていないままです。"), error);
+        return std::nullopt;
+    }
+    m_model->MarkSaved(folder, written);
+    UpdateTitle();
+    RememberFolder();
+    return static_cast<int>(written.size());
+}
+
 bool EditorWindow::Save() {
     m_table->CommitEdit();
-    if (const std::vector<QuestionProblem> errors = m_model->Errors(); !errors.empty()) {
-        GoToCell(
-            m_model->index(errors.front().number - 1, QuestionTableModel::ColumnOfField(errors.front().problem.field)));
-        Prompts::TellSaveRefused(this, errors);
+    if (RefuseWhileErrors()) {
         return false;
     }
     fs::path folder = m_model->Folder();
@@ -406,18 +459,11 @@ bool EditorWindow::Save() {
     if (!changedElsewhere.empty() && !Prompts::AskToOverwrite(this, changedElsewhere)) {
         return false;
     }
-    std::map<int, FileStamp> written;
-    try {
-        written = SaveQuestions(folder, unsaved);
-    } catch (const std::exception& error) {
-        Prompts::TellFailure(this, tr("保存できませんでした。問題集は保存されていないままです。"), error);
+    const std::optional<int> written = WriteQuestions(folder, unsaved);
+    if (!written) {
         return false;
     }
-    m_model->MarkSaved(folder, written);
-    UpdateTitle();
-    RememberFolder();
-    statusBar()->showMessage(tr("%n 個のファイルを保存しました。", nullptr, static_cast<int>(written.size())),
-                             MessageMilliseconds);
+    statusBar()->showMessage(tr("%n 個のファイルを保存しました。", nullptr, *written), MessageMilliseconds);
     return true;
 }
 
@@ -456,6 +502,62 @@ void EditorWindow::FillRecentMenu() {
     if (folders.isEmpty()) {
         m_recent->addAction(tr("（まだありません）"))->setEnabled(false);
     }
+}
+
+void EditorWindow::ChooseAndSaveAs() {
+    const QString start = m_model->Folder().empty() ? QDir::homePath() : PathText(m_model->Folder().parent_path());
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, tr("問題集を保存する新しいフォルダー（question フォルダー）を選んでください"), start);
+    if (!chosen.isEmpty()) {
+        SaveAs(QuestionFolderOf(PathOf(chosen)));
+    }
+}
+
+bool EditorWindow::SaveAs(const fs::path& folder) {
+    m_table->CommitEdit();
+    if (RefuseWhileErrors()) {
+        return false;
+    }
+    std::error_code noMatter;
+    const bool sameFolder = !m_model->Folder().empty() && fs::equivalent(folder, m_model->Folder(), noMatter);
+    const QuestionSet there = LoadQuestionSet(folder);
+    const bool anotherSet =
+        std::any_of(there.begin(), there.end(), [](const QuestionSlot& slot) { return slot.stamp.exists; });
+    if (anotherSet && !sameFolder && !Prompts::AskToReplaceSet(this, PathText(folder))) {
+        return false;
+    }
+    std::map<int, QuestionRecord> whole;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (const std::optional<QuestionRecord>& record = m_model->Record(row)) {
+            whole.emplace(row + 1, *record);
+        }
+    }
+    const std::optional<int> written = WriteQuestions(folder, whole);
+    if (!written) {
+        return false;
+    }
+    const int left = m_model->rowCount() - *written;
+    statusBar()->showMessage(
+        left == 0 ? tr("問題集のすべての問題を「%1」に保存しました。").arg(PathText(folder))
+                  : tr("「%1」に保存しました。読めなかった %2 問は書いていません。").arg(PathText(folder)).arg(left),
+        MessageMilliseconds);
+    return true;
+}
+
+void EditorWindow::ShowCellMenu(const QPoint& at) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("cellMenu"));
+    menu.addActions({m_cut, m_copy, m_paste, m_delete});
+    menu.addSeparator();
+    menu.addActions({m_nextProblem, m_previousProblem});
+    menu.exec(m_table->viewport()->mapToGlobal(at));
+}
+
+void EditorWindow::OpenGuide() {
+    if (!m_guideWindow) {
+        m_guideWindow = new GuideWindow(this);
+    }
+    m_guideWindow->Open();
 }
 
 void EditorWindow::ChooseAndOpen() {

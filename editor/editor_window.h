@@ -3,7 +3,10 @@
 #include <QMainWindow>
 #include <QModelIndex>
 #include <filesystem>
+#include <map>
 #include <optional>
+
+#include "core/question_files.h"
 
 class QAction;
 class QMenu;
@@ -14,6 +17,7 @@ namespace tamvesio {
 
 class EditorSettings;
 class FindBar;
+class GuideWindow;
 class LearnerView;
 class ProblemRowFilter;
 class QuestionTableModel;
@@ -41,6 +45,11 @@ public:
     // file that another program changed, and tells of a failure, which leaves the set unsaved. Returns whether
     // the set is saved.
     bool Save();
+    // Writes the whole set into `folder` (a question folder, made if missing), which it then belongs to. Refuses
+    // while any question has an error, asks before replacing another set's files there, and tells of a failure,
+    // which leaves the set as it was. Questions whose files could not be read are not written, and the status
+    // bar says so. Returns whether the set was written.
+    bool SaveAs(const std::filesystem::path& folder);
     // Reads the CSV file at `path` into the set as one undo step, after showing what will change and asking.
     // Returns whether anything changed.
     bool ImportFile(const QString& path);
@@ -72,6 +81,12 @@ private:
     void RememberFolder();
     bool ConfirmLeavingChanges();
     void ChooseAndOpen();
+    void ChooseAndSaveAs();
+    bool RefuseWhileErrors();
+    std::optional<int> WriteQuestions(const std::filesystem::path& folder,
+                                      const std::map<int, QuestionRecord>& questions);
+    void ShowCellMenu(const QPoint& at);
+    void OpenGuide();
     void FillRecentMenu();
     void ChooseAndImport();
     void ChooseAndExport();
@@ -90,10 +105,12 @@ private:
     QToolButton* m_counts;
     ProblemRowFilter* m_problemFilter;
     EditorSettings* m_settings = nullptr;
+    GuideWindow* m_guideWindow = nullptr;
 
     QAction* m_new;
     QAction* m_open;
     QAction* m_save;
+    QAction* m_saveAs;
     QAction* m_export;
     QAction* m_import;
     QAction* m_quit;
@@ -102,12 +119,14 @@ private:
     QAction* m_cut;
     QAction* m_copy;
     QAction* m_paste;
+    QAction* m_delete;
     QAction* m_find;
     QAction* m_findNext;
     QAction* m_findPrevious;
     QAction* m_nextProblem;
     QAction* m_previousProblem;
     QAction* m_problemRowsOnly;
+    QAction* m_guide;
     QAction* m_about;
     QMenu* m_recent;
 };

@@ -136,6 +136,18 @@ void Prompts::TellImportRefused(QWidget* parent, const QString& file, const Prob
     box.exec();
 }
 
+bool Prompts::AskToReplaceSet(QWidget* parent, const QString& folder) {
+    QMessageBox box(QMessageBox::Warning, tr("名前を付けて保存"),
+                    tr("「%1」には、すでに問題ファイルがあります。").arg(folder),
+                    QMessageBox::Save | QMessageBox::Cancel, parent);
+    box.setObjectName(QStringLiteral("replaceSetBox"));
+    box.setInformativeText(tr("この問題集で置き換えると、そのフォルダーの問題は失われます。置き換えますか？"));
+    Name(box, QMessageBox::Save, tr("置き換える(&R)"));
+    Name(box, QMessageBox::Cancel, tr("キャンセル"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Save;
+}
+
 void Prompts::TellNothingToImport(QWidget* parent, const QString& file) {
     QMessageBox box(QMessageBox::Information, tr("読み込み"),
                     tr("「%1」の問題は、今の問題集と同じです。変わる問題はありません。").arg(file), QMessageBox::Ok,

@@ -40,6 +40,9 @@ public:
     // "importRefusedBox": `file` cannot be read in, for these problems; nothing changed.
     static void TellImportRefused(QWidget* parent, const QString& file, const Problems& problems);
 
+    // "replaceSetBox": whether to write this set over the question files already in `folder`.
+    static bool AskToReplaceSet(QWidget* parent, const QString& folder);
+
     // "nothingToImportBox": `file` holds the set as it is.
     static void TellNothingToImport(QWidget* parent, const QString& file);
 };

@@ -246,6 +246,38 @@
         <source>（まだありません）</source>
         <translation>(none yet)</translation>
     </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>問題集のすべての問題を、別のフォルダーに保存します</source>
+        <translation>Save every question of the set into another folder</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>使い方(&amp;G)</source>
+        <translation>&amp;Guide</translation>
+    </message>
+    <message>
+        <source>問題の書き方とエディタの使い方の手引きを開きます</source>
+        <translation>Open the guide to writing questions and using the editor</translation>
+    </message>
+    <message>
+        <source>問題集を保存する新しいフォルダー（question フォルダー）を選んでください</source>
+        <translation>Choose a new folder to save the set in (a question folder)</translation>
+    </message>
+    <message>
+        <source>問題集のすべての問題を「%1」に保存しました。</source>
+        <translation>Saved every question of the set in “%1”.</translation>
+    </message>
+    <message>
+        <source>「%1」に保存しました。読めなかった %2 問は書いていません。</source>
+        <translation>Saved in “%1”, without the %2 questions whose files could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>tamvesio::FindBar</name>
@@ -292,6 +324,25 @@
     <message>
         <source>検索する文字を消す</source>
         <translation>Clear the text to find</translation>
+    </message>
+</context>
+<context>
+    <name>tamvesio::GuideWindow</name>
+    <message>
+        <source>使い方 — Tamvesio 問題エディタ</source>
+        <translation>Guide — Tamvesio Question Editor</translation>
+    </message>
+    <message>
+        <source>問題の書き方</source>
+        <translation>Writing questions</translation>
+    </message>
+    <message>
+        <source>手引き（%1）が見つかりません。</source>
+        <translation>The guide (%1) is missing.</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -462,6 +513,22 @@
     <message>
         <source>「%1」の問題は、今の問題集と同じです。変わる問題はありません。</source>
         <translation>The questions in “%1” are the same as in the set. No question changes.</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>「%1」には、すでに問題ファイルがあります。</source>
+        <translation>“%1” already holds question files.</translation>
+    </message>
+    <message>
+        <source>この問題集で置き換えると、そのフォルダーの問題は失われます。置き換えますか？</source>
+        <translation>Replacing them with this set loses the questions in that folder. Replace them?</translation>
+    </message>
+    <message>
+        <source>置き換える(&amp;R)</source>
+        <translation>&amp;Replace</translation>
     </message>
 </context>
 <context>
