@@ -139,6 +139,8 @@ EditorWindow::EditorWindow(const std::optional<fs::path>& folder, QWidget* paren
         }
     });
     connect(m_findBar, &FindBar::FindRequested, this, &EditorWindow::Find);
+    connect(m_findBar, &FindBar::ReplaceRequested, this, &EditorWindow::ReplaceAndFindNext);
+    connect(m_findBar, &FindBar::ReplaceAllRequested, this, &EditorWindow::ReplaceAll);
     connect(m_findBar, &FindBar::Closed, this, &EditorWindow::CloseFind);
 
     // Wide enough for every column beside the learner's view where the screen allows; high by a share of it.
@@ -245,6 +247,10 @@ void EditorWindow::MakeActions() {
     m_findPrevious->setShortcuts(QKeySequence::FindPrevious);
     connect(m_findPrevious, &QAction::triggered, this, [this] { Find(true); });
 
+    m_replace = AddAction("actionReplace", tr("置換(&H)..."), "edit-find-replace", -1);
+    m_replace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    m_replace->setStatusTip(tr("セルの中の文字を探して、別の文字に置き換えます"));
+    connect(m_replace, &QAction::triggered, m_findBar, &FindBar::OpenToReplace);
     m_nextProblem = AddAction("actionNextProblem", tr("次の問題点(&M)"), "go-next", -1);
     m_nextProblem->setShortcut(QKeySequence(Qt::Key_F8));
     m_nextProblem->setStatusTip(tr("次のエラーのあるセルへ移動します。エラーがなければ次の警告へ"));
@@ -286,7 +292,7 @@ void EditorWindow::MakeMenusAndToolBar() {
     edit->addSeparator();
     edit->addActions({m_cut, m_copy, m_paste});
     edit->addSeparator();
-    edit->addActions({m_find, m_findNext, m_findPrevious});
+    edit->addActions({m_find, m_findNext, m_findPrevious, m_replace});
     edit->addSeparator();
     edit->addActions({m_nextProblem, m_previousProblem});
     QMenu* view = menuBar()->addMenu(tr("表示(&V)"));
@@ -650,8 +656,8 @@ void EditorWindow::Find(bool backwards) {
         }
     }
     bool wrapped = false;
-    const QModelIndex found =
-        FindCell(*m_model, m_table->currentIndex(), m_findBar->Text(), SearchedColumns, backwards, &wrapped);
+    const QModelIndex found = FindCell(*m_model, m_table->currentIndex(), m_findBar->Text(), SearchedColumns, backwards,
+                                       &wrapped, m_findBar->LetterCase());
     if (!found.isValid()) {
         m_findBar->Tell(tr("見つかりません"));
         return;
@@ -662,6 +668,46 @@ void EditorWindow::Find(bool backwards) {
                                          : tr("%1（末尾まで探したので先頭から続けました）"))
                                   .arg(QuestionTableModel::CellName(found.row() + 1, found.column()))
                             : QuestionTableModel::CellName(found.row() + 1, found.column()));
+}
+
+// The found text in the current cell is replaced, if it holds it; then on to the next cell that holds it, as
+// desktop editors do, so that each press shows the next place before it changes it.
+void EditorWindow::ReplaceAndFindNext() {
+    const QString text = m_findBar->Text();
+    const QModelIndex current = m_table->currentIndex();
+    if (text.isEmpty()) {
+        m_findBar->OpenToReplace();
+        return;
+    }
+    if (current.isValid() && SearchedColumns.contains(current.column())) {
+        QString cell = m_model->data(current, Qt::EditRole).toString();
+        if (cell.contains(text, m_findBar->LetterCase())) {
+            cell.replace(text, m_findBar->Replacement(), m_findBar->LetterCase());
+            m_model->SetCells({{current.row(), current.column(), cell}},
+                              tr("%1の置換").arg(QuestionTableModel::CellName(current.row() + 1, current.column())));
+        }
+    }
+    Find(false);
+}
+
+void EditorWindow::ReplaceAll() {
+    const QString text = m_findBar->Text();
+    if (text.isEmpty()) {
+        m_findBar->OpenToReplace();
+        return;
+    }
+    std::vector<CellText> cells;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        for (const int column : SearchedColumns) {
+            QString cell = m_model->data(m_model->index(row, column), Qt::EditRole).toString();
+            if (cell.contains(text, m_findBar->LetterCase())) {
+                cells.push_back({row, column, cell.replace(text, m_findBar->Replacement(), m_findBar->LetterCase())});
+            }
+        }
+    }
+    m_model->SetCells(cells, tr("すべて置換"));
+    m_findBar->Tell(cells.empty() ? tr("見つかりません")
+                                  : tr("%n 個のセルで置き換えました", nullptr, static_cast<int>(cells.size())));
 }
 
 void EditorWindow::CloseFind() { m_table->setFocus(Qt::OtherFocusReason); }

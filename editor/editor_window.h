@@ -91,6 +91,8 @@ private:
     void ChooseAndImport();
     void ChooseAndExport();
     void Find(bool backwards);
+    void ReplaceAndFindNext();
+    void ReplaceAll();
     void CloseFind();
     void Cut();
     void Copy();
@@ -123,6 +125,7 @@ private:
     QAction* m_find;
     QAction* m_findNext;
     QAction* m_findPrevious;
+    QAction* m_replace;
     QAction* m_nextProblem;
     QAction* m_previousProblem;
     QAction* m_problemRowsOnly;

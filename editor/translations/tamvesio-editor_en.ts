@@ -278,6 +278,29 @@
         <source>「%1」に保存しました。読めなかった %2 問は書いていません。</source>
         <translation>Saved in “%1”, without the %2 questions whose files could not be read.</translation>
     </message>
+    <message>
+        <source>置換(&amp;H)...</source>
+        <translation>Rep&amp;lace...</translation>
+    </message>
+    <message>
+        <source>セルの中の文字を探して、別の文字に置き換えます</source>
+        <translation>Find a text in the cells and put another in its place</translation>
+    </message>
+    <message>
+        <source>%1の置換</source>
+        <translation>Replace in %1</translation>
+    </message>
+    <message>
+        <source>すべて置換</source>
+        <translation>Replace All</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 個のセルで置き換えました</source>
+        <translation>
+            <numerusform>Replaced in %n cell</numerusform>
+            <numerusform>Replaced in %n cells</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tamvesio::FindBar</name>
@@ -324,6 +347,26 @@
     <message>
         <source>検索する文字を消す</source>
         <translation>Clear the text to find</translation>
+    </message>
+    <message>
+        <source>大文字と小文字を区別(&amp;M)</source>
+        <translation>&amp;Match case</translation>
+    </message>
+    <message>
+        <source>置換後(&amp;L):</source>
+        <translation>Rep&amp;lace with:</translation>
+    </message>
+    <message>
+        <source>見つけた文字の代わりに入れる文字</source>
+        <translation>The text to put in place of the one found</translation>
+    </message>
+    <message>
+        <source>置換(&amp;P)</source>
+        <translation>Re&amp;place</translation>
+    </message>
+    <message>
+        <source>すべて置換(&amp;A)</source>
+        <translation>Replace &amp;All</translation>
     </message>
 </context>
 <context>
