@@ -24,6 +24,7 @@
 #include "editor/find_bar.h"
 #include "editor/guide_window.h"
 #include "editor/icons.h"
+#include "editor/import_preview.h"
 #include "editor/learner_view.h"
 #include "editor/mnemonic.h"
 #include "editor/problem_navigation.h"
@@ -622,7 +623,7 @@ bool EditorWindow::ImportFile(const QString& path) {
         Prompts::TellNothingToImport(this, name);
         return false;
     }
-    if (!Prompts::AskToImport(this, name, changing, ImportErrors(import, name.toStdString()))) {
+    if (!ImportPreview::Ask(this, name, m_model->Set(), changing, import, ImportErrors(import, name.toStdString()))) {
         return false;
     }
     m_model->ReplaceQuestions(changing, tr("「%1」の読み込み").arg(name));

@@ -102,30 +102,6 @@ void Prompts::TellFailure(QWidget* parent, const QString& what, const std::excep
     box.exec();
 }
 
-bool Prompts::AskToImport(QWidget* parent, const QString& file, const std::map<int, QuestionRecord>& changing,
-                          const Problems& errors) {
-    QStringList numbers;
-    for (const auto& entry : changing) {
-        numbers << QString::number(entry.first);
-    }
-    QMessageBox box(QMessageBox::Question, tr("読み込み"),
-                    tr("「%1」を読み込むと、次の %n 問が変わります:\n%2", nullptr, static_cast<int>(changing.size()))
-                        .arg(file, numbers.join(tr("、"))),
-                    QMessageBox::Ok | QMessageBox::Cancel, parent);
-    box.setObjectName(QStringLiteral("importBox"));
-    QString informative = tr("読み込みは「元に戻す」で取り消せます。");
-    if (!errors.empty()) {
-        const QStringList lines = ProblemLines(errors);
-        informative =
-            tr("読み込んだ問題に次のエラーがあります。直すまで保存できません:\n%1\n\n").arg(Lines(lines)) + informative;
-        SetDetails(box, lines);
-    }
-    box.setInformativeText(informative);
-    Name(box, QMessageBox::Ok, tr("読み込む(&I)"));
-    Name(box, QMessageBox::Cancel, tr("キャンセル"));
-    return box.exec() == QMessageBox::Ok;
-}
-
 void Prompts::TellImportRefused(QWidget* parent, const QString& file, const Problems& problems) {
     const QStringList lines = ProblemLines(problems);
     QMessageBox box(QMessageBox::Warning, tr("読み込めません"),

@@ -33,10 +33,6 @@ public:
     // "failureBox": `what` failed with `error`; nothing of it was done.
     static void TellFailure(QWidget* parent, const QString& what, const std::exception& error);
 
-    // "importBox": which questions reading `file` changes, and the errors they will have; whether to go on.
-    static bool AskToImport(QWidget* parent, const QString& file, const std::map<int, QuestionRecord>& changing,
-                            const Problems& errors);
-
     // "importRefusedBox": `file` cannot be read in, for these problems; nothing changed.
     static void TellImportRefused(QWidget* parent, const QString& file, const Problems& problems);
 

@@ -389,6 +389,73 @@
     </message>
 </context>
 <context>
+    <name>tamvesio::ImportPreview</name>
+    <message>
+        <source>（空）</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>読み込み</source>
+        <translation>Import</translation>
+    </message>
+    <message numerus="yes">
+        <source>「%1」を読み込むと、次の %n 問が変わります:
+%2</source>
+        <translation>
+            <numerusform>Importing “%1” changes this question:
+%2</numerusform>
+            <numerusform>Importing “%1” changes these %n questions:
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>変わる問題</source>
+        <translation>Questions that change</translation>
+    </message>
+    <message>
+        <source>問題と項目</source>
+        <translation>Question and field</translation>
+    </message>
+    <message>
+        <source>今</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>読み込んだ後</source>
+        <translation>After the import</translation>
+    </message>
+    <message>
+        <source>読み込んだ問題に次のエラーがあります。直すまで保存できません:
+%1</source>
+        <translation>The questions read in have these errors. The set cannot be saved until they are fixed:
+%1</translation>
+    </message>
+    <message>
+        <source>読み込みは「元に戻す」で取り消せます。</source>
+        <translation>Undo takes the import back.</translation>
+    </message>
+    <message>
+        <source>読み込む(&amp;I)</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 番</source>
+        <translation>Question %1</translation>
+    </message>
+    <message>
+        <source>（読めないファイル）</source>
+        <translation>(unreadable file)</translation>
+    </message>
+</context>
+<context>
     <name>tamvesio::LearnerView</name>
     <message>
         <source>学習者に見える画面</source>
@@ -516,34 +583,6 @@
     <message>
         <source>読み込み</source>
         <translation>Import</translation>
-    </message>
-    <message numerus="yes">
-        <source>「%1」を読み込むと、次の %n 問が変わります:
-%2</source>
-        <translation>
-            <numerusform>Importing “%1” changes this question:
-%2</numerusform>
-            <numerusform>Importing “%1” changes these %n questions:
-%2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>読み込みは「元に戻す」で取り消せます。</source>
-        <translation>Undo takes the import back.</translation>
-    </message>
-    <message>
-        <source>読み込んだ問題に次のエラーがあります。直すまで保存できません:
-%1
-
-</source>
-        <translation>The imported questions have these errors, which must be corrected before the set can be saved:
-%1
-
-</translation>
-    </message>
-    <message>
-        <source>読み込む(&amp;I)</source>
-        <translation>&amp;Import</translation>
     </message>
     <message>
         <source>読み込めません</source>
