@@ -190,7 +190,10 @@ void EditorWindow::MakeActions() {
     m_save->setStatusTip(tr("変更した問題のファイルを保存します"));
     connect(m_save, &QAction::triggered, this, &EditorWindow::Save);
     m_saveAs = AddAction("actionSaveAs", tr("名前を付けて保存(&A)..."), "document-save-as", -1);
-    m_saveAs->setShortcuts(QKeySequence::SaveAs);
+    // Where the platform names no key (X11 outside a desktop), the one most desktops use.
+    const QList<QKeySequence> saveAsKeys = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    m_saveAs->setShortcuts(saveAsKeys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}
+                                                : saveAsKeys);
     m_saveAs->setStatusTip(tr("問題集のすべての問題を、別のフォルダーに保存します"));
     connect(m_saveAs, &QAction::triggered, this, &EditorWindow::ChooseAndSaveAs);
     m_export = AddAction("actionExport", tr("書き出し(&E)..."), "document-export", -1);

@@ -286,8 +286,19 @@ QVariant QuestionTableModel::data(const QModelIndex& index, int role) const {
             }
             return {};
         case Qt::ToolTipRole:
-        case Qt::AccessibleDescriptionRole:
             return problems.empty() ? QVariant() : QVariant(ProblemLines(problems));
+        case Qt::AccessibleDescriptionRole: {
+            // Qt's cells tell a screen reader neither an invalid entry nor a read-only cell by their state:
+            // the description says both.
+            QStringList parts;
+            if (!problems.empty()) {
+                parts << ProblemLines(problems);
+            }
+            if (!IsTextColumn(column)) {
+                parts << tr("読み取り専用");
+            }
+            return parts.isEmpty() ? QVariant() : QVariant(parts.join(QLatin1Char('\n')));
+        }
         case Qt::TextAlignmentRole:
             return column == NumberColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
         default:
@@ -337,6 +348,8 @@ QVariant QuestionTableModel::ProblemsCellData(int row, int role) const {
             return {};
         case Qt::ToolTipRole:
             return problems.empty() ? QVariant() : QVariant(ProblemLines(problems));
+        case Qt::AccessibleDescriptionRole:
+            return tr("読み取り専用");
         case Qt::AccessibleTextRole:
             return ColumnTitle(ProblemsColumn) + tr(": ") +
                    (problems.empty() ? tr("なし") : ProblemLines(problems).replace(QLatin1Char('\n'), tr("、")));

@@ -691,6 +691,10 @@
         <source>警告（%1）: %2</source>
         <translation>Warning (%1): %2</translation>
     </message>
+    <message>
+        <source>読み取り専用</source>
+        <translation>read-only</translation>
+    </message>
 </context>
 <context>
     <name>tamvesio::QuestionTableView</name>
