@@ -144,16 +144,17 @@ EditorWindow::EditorWindow(const std::optional<fs::path>& folder, QWidget* paren
     connect(m_findBar, &FindBar::ReplaceAllRequested, this, &EditorWindow::ReplaceAll);
     connect(m_findBar, &FindBar::Closed, this, &EditorWindow::CloseFind);
 
-    // Wide enough for every column beside the learner's view where the screen allows; high by a share of it.
-    const QSize available = screen()->availableGeometry().size();
-    const int margins = 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + 2 * splitter->handleWidth();
-    resize(qMin(available.width(), m_table->NaturalWidth() + m_learner->minimumSizeHint().width() + 2 * margins),
-           available.height() * 85 / 100);
     if (folder) {
         OpenFolder(*folder);
     } else {
         NewSet();
     }
+    // Wide enough for every column, as fitted to the set's texts, beside the learner's view where the screen
+    // allows; high by a share of it.
+    const QSize available = screen()->availableGeometry().size();
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + 2 * splitter->handleWidth();
+    resize(qMin(available.width(), m_table->NaturalWidth() + m_learner->minimumSizeHint().width() + 2 * margins),
+           available.height() * 85 / 100);
 }
 
 EditorWindow::~EditorWindow() {
