@@ -192,9 +192,11 @@ void EditorWindow::MakeActions() {
     connect(m_save, &QAction::triggered, this, &EditorWindow::Save);
     m_saveAs = AddAction("actionSaveAs", tr("名前を付けて保存(&A)..."), "document-save-as", -1);
     // Where the platform names no key (X11 outside a desktop), the one most desktops use.
-    const QList<QKeySequence> saveAsKeys = QKeySequence::keyBindings(QKeySequence::SaveAs);
-    m_saveAs->setShortcuts(saveAsKeys.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}
-                                                : saveAsKeys);
+    QList<QKeySequence> saveAsKeys = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    if (saveAsKeys.isEmpty()) {
+        saveAsKeys << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    }
+    m_saveAs->setShortcuts(saveAsKeys);
     m_saveAs->setStatusTip(tr("問題集のすべての問題を、別のフォルダーに保存します"));
     connect(m_saveAs, &QAction::triggered, this, &EditorWindow::ChooseAndSaveAs);
     m_export = AddAction("actionExport", tr("書き出し(&E)..."), "document-export", -1);
@@ -575,10 +577,13 @@ void EditorWindow::ChooseAndOpen() {
     if (!ConfirmLeavingChanges()) {
         return;
     }
-    const QString last = m_settings ? m_settings->LastFolder() : QString();
-    const QString start = !m_model->Folder().empty() ? PathText(m_model->Folder())
-                          : !last.isEmpty()          ? last
-                                                     : QDir::currentPath();
+    // The set's own folder, else the last one opened, else where the editor was started.
+    QString start = m_settings ? m_settings->LastFolder() : QString();
+    if (!m_model->Folder().empty()) {
+        start = PathText(m_model->Folder());
+    } else if (start.isEmpty()) {
+        start = QDir::currentPath();
+    }
     const QString chosen = QFileDialog::getExistingDirectory(this, tr("問題フォルダーを開く"), start);
     if (!chosen.isEmpty()) {
         OpenFolder(QuestionFolderOf(PathOf(chosen)));
