@@ -1,5 +1,6 @@
 #include "editor/guide_window.h"
 
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLocale>
@@ -29,7 +30,16 @@ GuideWindow::GuideWindow(QWidget* parent) : QDialog(parent) {
     m_text = new QTextBrowser;
     m_text->setObjectName(QStringLiteral("guideText"));
     m_text->setAccessibleName(tr("問題の書き方"));
-    m_text->setOpenExternalLinks(true);
+    // The guide's own links name a heading the way a Markdown page on the web does ("#english-summary"); a
+    // document made from Markdown holds no such anchors, so they are followed here.
+    m_text->setOpenLinks(false);
+    connect(m_text, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+        if (link.isRelative() && link.path().isEmpty()) {
+            ShowSection(link.fragment());
+        } else {
+            QDesktopServices::openUrl(link);
+        }
+    });
     QFile guide(GuideResource);
     if (guide.open(QIODevice::ReadOnly)) {
         m_text->setMarkdown(QString::fromUtf8(guide.readAll()));
@@ -44,7 +54,7 @@ GuideWindow::GuideWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
     // About eighty letters wide, as the guide's lines are written.
     const int letter = fontMetrics().horizontalAdvance(QStringLiteral("あ"));
-    resize(45 * letter, 40 * fontMetrics().height());
+    resize(60 * letter, 40 * fontMetrics().height());
     if (!SpeaksJapanese(QLocale::system().uiLanguages())) {
         ShowSection(QStringLiteral("English summary"));
     }
@@ -57,8 +67,13 @@ void GuideWindow::Open() {
 }
 
 bool GuideWindow::ShowSection(const QString& title) {
+    // A heading's web anchor: lower case, with hyphens for spaces.
+    const auto anchor = [](const QString& heading) {
+        return heading.trimmed().toLower().replace(QLatin1Char(' '), '-');
+    };
     for (QTextBlock block = m_text->document()->begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() > 0 && block.text().trimmed() == title) {
+        if (block.blockFormat().headingLevel() > 0 &&
+            (block.text().trimmed() == title || anchor(block.text()) == title)) {
             QTextCursor cursor(block);
             m_text->setTextCursor(cursor);
             // At the top of the view, not merely somewhere in it.

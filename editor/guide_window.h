@@ -16,7 +16,8 @@ public:
 
     // Shows the window, raised, or brings it forward when it is open already.
     void Open();
-    // Scrolls to the first heading that reads `title`; returns whether there is one.
+    // Scrolls to the first heading that reads `title`, or whose web anchor it is ("english-summary"); returns
+    // whether there is one.
     bool ShowSection(const QString& title);
 
 private:

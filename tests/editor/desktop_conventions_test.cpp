@@ -176,6 +176,7 @@ private slots:
         const QString text = guide->findChild<QTextBrowser*>(QStringLiteral("guideText"))->toPlainText();
         QVERIFY2(text.startsWith(QStringLiteral("問題の書き方")), qPrintable(text.left(40)));
         QVERIFY(guide->ShowSection(QStringLiteral("English summary")));
+        QVERIFY(guide->ShowSection(QStringLiteral("english-summary")));  // the guide's own link to it
         QVERIFY(!guide->ShowSection(QStringLiteral("No such heading")));
     }
 };
