@@ -1,9 +1,11 @@
 // What a desktop editor has: 名前を付けて保存 writes the whole set into another folder, a CSV dropped on the
 // window is read in and a folder dropped is opened, and 使い方 (F1) opens the guide.
 #include <QApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <fstream>
 
@@ -12,6 +14,7 @@
 #include "editor/editor_window.h"
 #include "editor/guide_window.h"
 #include "editor/question_table_model.h"
+#include "editor/question_table_view.h"
 #include "editor/set_changes.h"
 #include "editor_fixture.h"
 #include "screens/font_substitutions.h"
@@ -162,6 +165,27 @@ private slots:
         QCOMPARE(DropTarget::WhatIsDropped(data).kind, DropTarget::Kind::None);
         EditorWindow window;
         QVERIFY(!Drop(window, data));
+    }
+
+    void aRightClickOnTheCellsOffersTheEditsAndTheNextProblem() {
+        EditorWindow window;
+        window.show();
+        QStringList offered;
+        QTimer::singleShot(0, [&offered] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                return;
+            }
+            for (const QAction* action : menu->actions()) {
+                if (!action->isSeparator()) {
+                    offered << action->objectName();
+                }
+            }
+            menu->close();
+        });
+        emit window.Table().customContextMenuRequested(window.Table().visualRect(window.Model().index(4, 1)).center());
+        QCOMPARE(offered, (QStringList{"actionCut", "actionCopy", "actionPaste", "actionDelete", "actionNextProblem",
+                                       "actionPreviousProblem"}));
     }
 
     void f1OpensTheGuide() {

@@ -2,6 +2,7 @@
 // the splitter, the column widths and the folders, latest first.
 #include <QApplication>
 #include <QHeaderView>
+#include <QMenu>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -73,6 +74,25 @@ private slots:
         QCOMPARE(settings.LastFolder(), QStringLiteral("/sets/5"));
         // Read again from the file, as at the next start.
         QCOMPARE(EditorSettings(dir.filePath(QStringLiteral("editor.ini"))).RecentFolders(), expected);
+    }
+
+    void theRecentFoldersMenuOpensTheFoldersLatestFirst() {
+        QTemporaryDir dir;
+        EditorSettings settings(dir.filePath(QStringLiteral("editor.ini")));
+        const QString first = dir.filePath(QStringLiteral("first"));
+        const QString second = dir.filePath(QStringLiteral("second"));
+        QVERIFY(QDir().mkpath(first) && QDir().mkpath(second));
+        EditorWindow window;
+        window.RememberIn(settings);
+        window.OpenFolder(first.toStdString());
+        window.OpenFolder(second.toStdString());
+        auto* recent = window.findChild<QMenu*>(QStringLiteral("recentMenu"));
+        emit recent->aboutToShow();
+        const QList<QAction*> entries = recent->actions();
+        QCOMPARE(entries.size(), 2);
+        QVERIFY2(entries[0]->text().endsWith(QDir::toNativeSeparators(second)), qPrintable(entries[0]->text()));
+        entries[1]->trigger();
+        QCOMPARE(QString::fromStdString(window.Model().Folder().string()), first);
     }
 
     void columnWidthsOfAnotherTableAreNotPutBack() {
