@@ -357,7 +357,8 @@ void EditorWindow::GoToCell(const QModelIndex& cell) {
     }
     m_table->setRowHidden(cell.row(), false);
     m_table->setCurrentIndex(cell);
-    m_table->scrollTo(cell);
+    // In the middle of the view, with the questions around it in sight.
+    m_table->scrollTo(cell, QAbstractItemView::PositionAtCenter);
     m_table->setFocus(Qt::OtherFocusReason);
     const QString problems = m_model->data(cell, Qt::ToolTipRole).toString().section(QLatin1Char('\n'), 0, 0);
     statusBar()->showMessage(
