@@ -532,28 +532,36 @@ bool EditorWindow::SaveAs(const fs::path& folder) {
     if (RefuseWhileErrors()) {
         return false;
     }
-    std::error_code noMatter;
-    const bool sameFolder = !m_model->Folder().empty() && fs::equivalent(folder, m_model->Folder(), noMatter);
-    const QuestionSet there = LoadQuestionSet(folder);
-    const bool anotherSet =
-        std::any_of(there.begin(), there.end(), [](const QuestionSlot& slot) { return slot.stamp.exists; });
-    if (anotherSet && !sameFolder && !Prompts::AskToReplaceSet(this, PathText(folder))) {
-        return false;
-    }
     std::map<int, QuestionRecord> whole;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         if (const std::optional<QuestionRecord>& record = m_model->Record(row)) {
             whole.emplace(row + 1, *record);
         }
     }
+    const int unreadable = m_model->rowCount() - static_cast<int>(whole.size());
+    std::error_code noMatter;
+    const bool sameFolder = !m_model->Folder().empty() && fs::equivalent(folder, m_model->Folder(), noMatter);
+    const QuestionSet there = LoadQuestionSet(folder);
+    const bool anotherSet =
+        std::any_of(there.begin(), there.end(), [](const QuestionSlot& slot) { return slot.stamp.exists; });
+    if (anotherSet && !sameFolder) {
+        // The other set's files of the questions this one cannot write would stay, and make a set of both.
+        if (unreadable > 0) {
+            Prompts::TellCannotReplaceSet(this, PathText(folder), unreadable);
+            return false;
+        }
+        if (!Prompts::AskToReplaceSet(this, PathText(folder))) {
+            return false;
+        }
+    }
     const std::optional<int> written = WriteQuestions(folder, whole);
     if (!written) {
         return false;
     }
-    const int left = m_model->rowCount() - *written;
     statusBar()->showMessage(
-        left == 0 ? tr("問題集のすべての問題を「%1」に保存しました。").arg(PathText(folder))
-                  : tr("「%1」に保存しました。読めなかった %2 問は書いていません。").arg(PathText(folder)).arg(left),
+        unreadable == 0
+            ? tr("問題集のすべての問題を「%1」に保存しました。").arg(PathText(folder))
+            : tr("「%1」に保存しました。読めなかった %2 問は書いていません。").arg(PathText(folder)).arg(unreadable),
         MessageMilliseconds);
     return true;
 }

@@ -124,6 +124,18 @@ bool Prompts::AskToReplaceSet(QWidget* parent, const QString& folder) {
     return box.exec() == QMessageBox::Save;
 }
 
+void Prompts::TellCannotReplaceSet(QWidget* parent, const QString& folder, int unreadable) {
+    QMessageBox box(QMessageBox::Warning, tr("名前を付けて保存"),
+                    tr("「%1」の問題集は置き換えられません。何も書いていません。").arg(folder), QMessageBox::Ok,
+                    parent);
+    box.setObjectName(QStringLiteral("cannotReplaceSetBox"));
+    box.setInformativeText(
+        tr("この問題集には読めなかった問題が %n 問あります。置き換えると、そのフォルダーの同じ番号の"
+           "ファイルが残り、二つの問題集が混ざります。空のフォルダーを選んでください。",
+           nullptr, unreadable));
+    box.exec();
+}
+
 void Prompts::TellNothingToImport(QWidget* parent, const QString& file) {
     QMessageBox box(QMessageBox::Information, tr("読み込み"),
                     tr("「%1」の問題は、今の問題集と同じです。変わる問題はありません。").arg(file), QMessageBox::Ok,

@@ -612,6 +612,17 @@
         <source>置き換える(&amp;R)</source>
         <translation>&amp;Replace</translation>
     </message>
+    <message>
+        <source>「%1」の問題集は置き換えられません。何も書いていません。</source>
+        <translation>The set in “%1” cannot be replaced. Nothing was written.</translation>
+    </message>
+    <message numerus="yes">
+        <source>この問題集には読めなかった問題が %n 問あります。置き換えると、そのフォルダーの同じ番号のファイルが残り、二つの問題集が混ざります。空のフォルダーを選んでください。</source>
+        <translation>
+            <numerusform>%n question of this set could not be read. Its file in that folder would stay, and the two sets would be mixed. Choose an empty folder.</numerusform>
+            <numerusform>%n questions of this set could not be read. Their files in that folder would stay, and the two sets would be mixed. Choose an empty folder.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tamvesio::QuestionTableModel</name>

@@ -105,6 +105,27 @@ private slots:
         QCOMPARE(other.bytes(9) == mine.bytes(9), written);
     }
 
+    // Its files of the questions this set could not read would stay and make a set of both.
+    void saveAsDoesNotReplaceAnotherSetWhileAQuestionIsUnreadable() {
+        FixtureFolder mine;
+        std::filesystem::remove(mine.file(12));
+        FixtureFolder other;
+        const auto otherBefore = other.snapshot();
+        EditorWindow window;
+        window.OpenFolder(mine.path());
+        SeenBox refused;
+        AnswerNextBox("cannotReplaceSetBox", QStringLiteral("OK"), &refused);
+        QVERIFY(!window.SaveAs(other.path()));
+        QVERIFY(refused.shown);
+        QCOMPARE(other.snapshot(), otherBefore);
+        // Into a new folder it goes, without the question it could not read.
+        QTemporaryDir elsewhere;
+        const fs::path copy = fs::path(elsewhere.path().toStdString()) / "question";
+        QVERIFY(window.SaveAs(copy));
+        QVERIFY(!fs::exists(QuestionPathIn(copy, 12)));
+        QVERIFY(fs::exists(QuestionPathIn(copy, 13)));
+    }
+
     void aCsvDroppedOnTheWindowIsReadIn() {
         FixtureFolder fixture;
         EditorWindow window;
