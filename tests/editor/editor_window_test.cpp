@@ -1,5 +1,5 @@
 // The editor's window with a set on disk: what Save writes and when it refuses or asks, the question before
-// closing with unsaved changes, and an import that shows what it changes.
+// closing with unsaved changes, and an import that shows what it changes, field by field.
 #include <QApplication>
 #include <QFile>
 #include <QTest>
@@ -221,6 +221,11 @@ private slots:
         QVERIFY2(asked.text.contains(QStringLiteral("7、45、51")), qPrintable(asked.text));
         // The error it brings is named before anything changes, at its line of the file.
         QVERIFY2(asked.text.contains(QStringLiteral("set.csv:52:")), qPrintable(asked.text));
+        // Each question that changes, field by field, the text now beside the text it gets, with its problems.
+        QVERIFY2(asked.text.contains(QStringLiteral("答え\tanswer7\tspreadsheet")), qPrintable(asked.text));
+        QVERIFY2(asked.text.contains(QStringLiteral("問題文\t問題 45\t表計算で変えた")), qPrintable(asked.text));
+        QVERIFY2(!asked.text.contains(QStringLiteral("問題文\t問題 7")), qPrintable(asked.text));  // as it was
+        QVERIFY2(asked.text.contains(QStringLiteral("警告（表示する正解）")), qPrintable(asked.text));
         QCOMPARE(fixture.model().UndoStack().count(), imported ? 1 : 0);
         QCOMPARE(fixture.model().Record(44)->Prompt == "表計算で変えた", imported);
         if (imported) {
