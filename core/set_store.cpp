@@ -180,6 +180,7 @@ ImportPlan PlanImport(std::string_view bytes, const std::string& shownName, cons
         const QuestionSlot& slot = set.at(number - 1);
         if (!slot.record || !SameQuestion(*slot.record, stored)) {
             plan.changing.emplace(number, stored);
+            plan.lines.emplace(number, at);
         }
         if (slot.onDisk && !slot.loadError.empty()) {
             plan.warnings.push_back({shownName, at[0], WholeFile, Severity::Warning,

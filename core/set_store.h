@@ -51,6 +51,8 @@ struct ImportPlan {
     // The questions the CSV changes (number → record in its stored form), compared after the mapping of
     // StoredForm, so that reading the same CSV again changes nothing.
     std::map<int, QuestionRecord> changing;
+    // For each of `changing`, the lines of the CSV its six fields begin on, where its problems are.
+    std::map<int, FieldLines> lines;
     // What stops the import whole, at its line of the CSV: the CSV reader's problems, a CSV without any
     // question, and, into a set that holds no file, every number the CSV leaves out (a set of the quiz needs
     // all 70; into a set that has its files, absent rows stay as they are).

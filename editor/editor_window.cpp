@@ -7,19 +7,27 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/set_store.h"
+#include "editor/drop_target.h"
+#include "editor/editor_settings.h"
 #include "editor/find_bar.h"
+#include "editor/guide_window.h"
 #include "editor/icons.h"
+#include "editor/import_preview.h"
 #include "editor/learner_view.h"
 #include "editor/mnemonic.h"
+#include "editor/problem_navigation.h"
+#include "editor/problem_row_filter.h"
 #include "editor/prompts.h"
 #include "editor/question_table_model.h"
 #include "editor/question_table_view.h"
@@ -65,7 +73,9 @@ EditorWindow::EditorWindow(const std::optional<fs::path>& folder, QWidget* paren
     leftLayout->setContentsMargins(0, 0, 0, 0);
     leftLayout->addWidget(m_table, 1);
     leftLayout->addWidget(m_findBar);
-    auto* splitter = new QSplitter(Qt::Horizontal);
+    m_splitter = new QSplitter(Qt::Horizontal);
+    QSplitter* splitter = m_splitter;
+    splitter->setObjectName(QStringLiteral("tableAndLearner"));
     splitter->addWidget(left);
     splitter->addWidget(m_learner);
     splitter->setStretchFactor(0, 1);
@@ -76,9 +86,15 @@ EditorWindow::EditorWindow(const std::optional<fs::path>& folder, QWidget* paren
     centralLayout->addWidget(splitter);
     setCentralWidget(central);
 
-    m_counts = new QLabel;
+    // The counts are a flat button: a click (or Space on it) goes to the first problem.
+    m_counts = new QToolButton;
     m_counts->setObjectName(QStringLiteral("problemCounts"));
+    m_counts->setAutoRaise(true);
+    m_counts->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_counts->setToolTip(tr("最初の問題点へ移動します"));
     statusBar()->addPermanentWidget(m_counts);
+    connect(m_counts, &QToolButton::clicked, this, [this] { GoToCell(FirstProblemCell(*m_model)); });
+    m_problemFilter = new ProblemRowFilter(*m_table, *m_model, this);
 
     MakeActions();
     MakeMenusAndToolBar();
@@ -101,19 +117,39 @@ EditorWindow::EditorWindow(const std::optional<fs::path>& folder, QWidget* paren
                     m_learner->ShowRow(current.row());
                 }
             });
+    connect(m_learner, &LearnerView::ProblemChosen, this,
+            [this](int row, int column) { GoToCell(m_model->index(row, column)); });
+    connect(m_table, &QuestionTableView::CellTyped, this, [this](const QModelIndex& cell, const QString& text) {
+        if (cell.row() == m_learner->Row()) {
+            m_learner->ShowDraft(cell.column(), text);
+        }
+    });
+    connect(m_table, &QuestionTableView::CellEditEnded, m_learner, &LearnerView::EndDraft);
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_table, &QWidget::customContextMenuRequested, this, &EditorWindow::ShowCellMenu);
+    auto* drops = new DropTarget(*this);
+    connect(drops, &DropTarget::CsvDropped, this, &EditorWindow::ImportFile);
+    connect(drops, &DropTarget::FolderDropped, this, [this](const QString& folder) {
+        if (ConfirmLeavingChanges()) {
+            OpenFolder(QuestionFolderOf(PathOf(folder)));
+        }
+    });
     connect(m_findBar, &FindBar::FindRequested, this, &EditorWindow::Find);
+    connect(m_findBar, &FindBar::ReplaceRequested, this, &EditorWindow::ReplaceAndFindNext);
+    connect(m_findBar, &FindBar::ReplaceAllRequested, this, &EditorWindow::ReplaceAll);
     connect(m_findBar, &FindBar::Closed, this, &EditorWindow::CloseFind);
 
-    // Wide enough for every column beside the learner's view where the screen allows; high by a share of it.
-    const QSize available = screen()->availableGeometry().size();
-    const int margins = 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + 2 * splitter->handleWidth();
-    resize(qMin(available.width(), m_table->NaturalWidth() + m_learner->minimumSizeHint().width() + 2 * margins),
-           available.height() * 85 / 100);
     if (folder) {
         OpenFolder(*folder);
     } else {
         NewSet();
     }
+    // Wide enough for every column, as fitted to the set's texts, beside the learner's view where the screen
+    // allows; high by a share of it.
+    const QSize available = screen()->availableGeometry().size();
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin) + 2 * splitter->handleWidth();
+    resize(qMin(available.width(), m_table->NaturalWidth() + m_learner->minimumSizeHint().width() + 2 * margins),
+           available.height() * 85 / 100);
 }
 
 EditorWindow::~EditorWindow() {
@@ -149,6 +185,15 @@ void EditorWindow::MakeActions() {
     m_save->setShortcuts(QKeySequence::Save);
     m_save->setStatusTip(tr("変更した問題のファイルを保存します"));
     connect(m_save, &QAction::triggered, this, &EditorWindow::Save);
+    m_saveAs = AddAction("actionSaveAs", tr("名前を付けて保存(&A)..."), "document-save-as", -1);
+    // Where the platform names no key (X11 outside a desktop), the one most desktops use.
+    QList<QKeySequence> saveAsKeys = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    if (saveAsKeys.isEmpty()) {
+        saveAsKeys << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    }
+    m_saveAs->setShortcuts(saveAsKeys);
+    m_saveAs->setStatusTip(tr("問題集のすべての問題を、別のフォルダーに保存します"));
+    connect(m_saveAs, &QAction::triggered, this, &EditorWindow::ChooseAndSaveAs);
     m_export = AddAction("actionExport", tr("書き出し(&E)..."), "document-export", -1);
     m_export->setStatusTip(tr("問題集を表計算ソフトで開ける CSV ファイルに書き出します"));
     connect(m_export, &QAction::triggered, this, &EditorWindow::ChooseAndExport);
@@ -188,6 +233,12 @@ void EditorWindow::MakeActions() {
     m_paste->setShortcuts(QKeySequence::Paste);
     connect(m_paste, &QAction::triggered, this, &EditorWindow::Paste);
 
+    // Delete is the table's own key (a box being typed in keeps it); the action shows it in the cell menu.
+    m_delete = AddAction("actionDelete", tr("削除(&D)"), "edit-delete", -1);
+    m_delete->setShortcut(QKeySequence::Delete);
+    m_delete->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_delete, &QAction::triggered, m_table, &QuestionTableView::ClearCells);
+
     m_find = AddAction("actionFind", tr("検索(&F)..."), "edit-find", QStyle::SP_FileDialogContentsView);
     m_find->setShortcuts(QKeySequence::Find);
     connect(m_find, &QAction::triggered, m_findBar, &FindBar::Open);
@@ -198,6 +249,27 @@ void EditorWindow::MakeActions() {
     m_findPrevious->setShortcuts(QKeySequence::FindPrevious);
     connect(m_findPrevious, &QAction::triggered, this, [this] { Find(true); });
 
+    m_replace = AddAction("actionReplace", tr("置換(&H)..."), "edit-find-replace", -1);
+    m_replace->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    m_replace->setStatusTip(tr("セルの中の文字を探して、別の文字に置き換えます"));
+    connect(m_replace, &QAction::triggered, m_findBar, &FindBar::OpenToReplace);
+    m_nextProblem = AddAction("actionNextProblem", tr("次の問題点(&M)"), "go-next", -1);
+    m_nextProblem->setShortcut(QKeySequence(Qt::Key_F8));
+    m_nextProblem->setStatusTip(tr("次のエラーのあるセルへ移動します。エラーがなければ次の警告へ"));
+    connect(m_nextProblem, &QAction::triggered, this, [this] { GoToNextProblem(false); });
+    m_previousProblem = AddAction("actionPreviousProblem", tr("前の問題点(&B)"), "go-previous", -1);
+    m_previousProblem->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    m_previousProblem->setStatusTip(tr("前のエラーのあるセルへ移動します。エラーがなければ前の警告へ"));
+    connect(m_previousProblem, &QAction::triggered, this, [this] { GoToNextProblem(true); });
+    m_problemRowsOnly = AddAction("actionProblemRowsOnly", tr("問題点のある行だけ表示(&P)"), nullptr, -1);
+    m_problemRowsOnly->setCheckable(true);
+    m_problemRowsOnly->setStatusTip(tr("エラーか警告のある問題の行だけを表に出します"));
+    connect(m_problemRowsOnly, &QAction::toggled, m_problemFilter, &ProblemRowFilter::SetOn);
+
+    m_guide = AddAction("actionGuide", tr("使い方(&G)"), "help-contents", QStyle::SP_DialogHelpButton);
+    m_guide->setShortcuts(QKeySequence::HelpContents);
+    m_guide->setStatusTip(tr("問題の書き方とエディタの使い方の手引きを開きます"));
+    connect(m_guide, &QAction::triggered, this, &EditorWindow::OpenGuide);
     m_about = AddAction("actionAbout", tr("Tamvesio 問題エディタについて(&A)"), "help-about", -1);
     m_about->setMenuRole(QAction::AboutRole);
     connect(m_about, &QAction::triggered, this, &EditorWindow::About);
@@ -209,7 +281,10 @@ void EditorWindow::MakeActions() {
 
 void EditorWindow::MakeMenusAndToolBar() {
     QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
-    file->addActions({m_new, m_open, m_save});
+    file->addActions({m_new, m_open, m_save, m_saveAs});
+    m_recent = file->addMenu(tr("最近使ったフォルダー(&R)"));
+    m_recent->setObjectName(QStringLiteral("recentMenu"));
+    connect(m_recent, &QMenu::aboutToShow, this, &EditorWindow::FillRecentMenu);
     file->addSeparator();
     file->addActions({m_import, m_export});
     file->addSeparator();
@@ -219,9 +294,13 @@ void EditorWindow::MakeMenusAndToolBar() {
     edit->addSeparator();
     edit->addActions({m_cut, m_copy, m_paste});
     edit->addSeparator();
-    edit->addActions({m_find, m_findNext, m_findPrevious});
+    edit->addActions({m_find, m_findNext, m_findPrevious, m_replace});
+    edit->addSeparator();
+    edit->addActions({m_nextProblem, m_previousProblem});
+    QMenu* view = menuBar()->addMenu(tr("表示(&V)"));
+    view->addAction(m_problemRowsOnly);
     QMenu* help = menuBar()->addMenu(tr("ヘルプ(&H)"));
-    help->addAction(m_about);
+    help->addActions({m_guide, m_about});
 
     QToolBar* tools = addToolBar(tr("ツールバー"));
     tools->setObjectName(QStringLiteral("mainToolBar"));
@@ -255,6 +334,31 @@ void EditorWindow::UpdateCounts() {
         }
     }
     m_counts->setText(tr("エラー %1 件、警告 %2 件").arg(errors).arg(warnings));
+    m_counts->setAccessibleName(m_counts->text());
+    m_counts->setEnabled(errors + warnings > 0);
+}
+
+void EditorWindow::GoToNextProblem(bool backwards) {
+    m_table->CommitEdit();
+    GoToCell(NextProblemCell(*m_model, m_table->currentIndex(), backwards));
+}
+
+// Selects `cell`, scrolled into sight, with the focus on the table, and says in the status bar what is wrong
+// there; an invalid cell says that there is nothing to go to.
+void EditorWindow::GoToCell(const QModelIndex& cell) {
+    if (!cell.isValid()) {
+        statusBar()->showMessage(tr("エラーも警告もありません。"), MessageMilliseconds);
+        return;
+    }
+    m_table->setRowHidden(cell.row(), false);
+    m_table->setCurrentIndex(cell);
+    // In the middle of the view, with the questions around it in sight.
+    m_table->scrollTo(cell, QAbstractItemView::PositionAtCenter);
+    m_table->setFocus(Qt::OtherFocusReason);
+    const QString problems = m_model->data(cell, Qt::ToolTipRole).toString().section(QLatin1Char('\n'), 0, 0);
+    statusBar()->showMessage(
+        QStringLiteral("%1 — %2").arg(QuestionTableModel::CellName(cell.row() + 1, cell.column()), problems),
+        MessageMilliseconds);
 }
 
 void EditorWindow::NewSet() {
@@ -275,6 +379,7 @@ void EditorWindow::OpenFolder(const fs::path& folder) {
     m_model->Reset(anyFile ? std::move(set) : QuestionTableModel::EmptySet(), folder);
     m_table->setCurrentIndex(m_model->index(0, QuestionTableModel::PromptColumn));
     UpdateTitle();
+    RememberFolder();
     if (!anyFile) {
         statusBar()->showMessage(
             tr("「%1」には問題ファイルがありません。新しい問題集としてそこに保存します。").arg(PathText(folder)),
@@ -300,20 +405,56 @@ bool EditorWindow::ConfirmLeavingChanges() {
 void EditorWindow::closeEvent(QCloseEvent* event) {
     m_table->CommitEdit();
     if (ConfirmLeavingChanges()) {
+        if (m_settings) {
+            m_settings->SaveWindow(*this, *m_splitter, *m_table->horizontalHeader());
+        }
         event->accept();
     } else {
         event->ignore();
     }
 }
 
+// Whether an error keeps the set from being saved; if so, the first cell with one is selected and the user is
+// told which.
+bool EditorWindow::RefuseWhileErrors() {
+    const std::vector<QuestionProblem> errors = m_model->Errors();
+    if (errors.empty()) {
+        return false;
+    }
+    const QuestionProblem& first = errors.front();
+    GoToCell(m_model->index(first.number - 1, QuestionTableModel::ColumnOfField(first.problem.field)));
+    Prompts::TellSaveRefused(this, errors);
+    return true;
+}
+
+// Writes `questions` into `folder`, which the set then belongs to, saved, through the store's writer; for a
+// `newSet` (the folder held none of its files), says where the quiz is started for it. Tells of a failure, which
+// leaves the set unsaved. Returns how many files were written, or nothing after a failure.
+std::optional<int> EditorWindow::WriteQuestions(const fs::path& folder, const std::map<int, QuestionRecord>& questions,
+                                                bool newSet) {
+    std::map<int, FileStamp> written;
+    try {
+        written = SaveQuestions(folder, questions);
+    } catch (const std::exception& error) {
+        Prompts::TellFailure(this, tr("保存できませんでした。問題集は保存されていないままです。"), error);
+        return std::nullopt;
+    }
+    m_model->MarkSaved(folder, written);
+    UpdateTitle();
+    RememberFolder();
+    if (newSet && !written.empty()) {
+        const std::optional<fs::path> quiz = QuizFolderOf(folder);
+        Prompts::TellNewSetSaved(this, PathText(folder), quiz ? PathText(*quiz) : QString());
+    }
+    return static_cast<int>(written.size());
+}
+
 bool EditorWindow::Save() {
     m_table->CommitEdit();
-    if (const std::vector<QuestionProblem> errors = m_model->Errors(); !errors.empty()) {
-        Prompts::TellSaveRefused(this, errors);
+    if (RefuseWhileErrors()) {
         return false;
     }
     fs::path folder = m_model->Folder();
-    const bool newSet = HoldsNoFile(m_model->Set());
     if (folder.empty()) {
         const QString chosen = QFileDialog::getExistingDirectory(
             this, tr("問題集を保存するフォルダーを選んでください（その中の question フォルダーに保存します）"),
@@ -332,29 +473,134 @@ bool EditorWindow::Save() {
         !changed.empty() && !Prompts::AskToOverwrite(this, changed)) {
         return false;
     }
-    std::map<int, FileStamp> written;
+    const std::optional<int> written = WriteQuestions(folder, unsaved, HoldsNoFile(m_model->Set()));
+    if (!written) {
+        return false;
+    }
+    statusBar()->showMessage(tr("%n 個のファイルを保存しました。", nullptr, *written), MessageMilliseconds);
+    return true;
+}
+
+void EditorWindow::RememberIn(EditorSettings& settings) {
+    m_settings = &settings;
+    if (settings.RestoreWindow(*this, *m_splitter, *m_table->horizontalHeader())) {
+        m_table->SetWidthsSetByHand(true);
+    }
+    RememberFolder();
+}
+
+void EditorWindow::RememberFolder() {
+    if (m_settings && !m_model->Folder().empty()) {
+        m_settings->AddFolder(PathText(m_model->Folder()));
+    }
+}
+
+void EditorWindow::FillRecentMenu() {
+    m_recent->clear();
+    const QStringList folders = m_settings ? m_settings->RecentFolders() : QStringList();
+    for (int i = 0; i < folders.size(); ++i) {
+        const QString folder = QDir::toNativeSeparators(folders[i]);
+        // A mnemonic for the first nine; the folder's own & is no mnemonic.
+        QString text = QString(folder).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        if (i < 9) {
+            text = QStringLiteral("&%1 %2").arg(i + 1).arg(text);
+        }
+        QAction* action = m_recent->addAction(text);
+        action->setEnabled(QFileInfo(folder).isDir());
+        connect(action, &QAction::triggered, this, [this, folder] {
+            if (ConfirmLeavingChanges()) {
+                OpenFolder(PathOf(folder));
+            }
+        });
+    }
+    if (folders.isEmpty()) {
+        m_recent->addAction(tr("（まだありません）"))->setEnabled(false);
+    }
+}
+
+void EditorWindow::ChooseAndSaveAs() {
+    const QString start = m_model->Folder().empty() ? QDir::homePath() : PathText(m_model->Folder().parent_path());
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, tr("問題集を保存する新しいフォルダー（question フォルダー）を選んでください"), start);
+    if (!chosen.isEmpty()) {
+        SaveAs(QuestionFolderOf(PathOf(chosen)));
+    }
+}
+
+bool EditorWindow::SaveAs(const fs::path& folder) {
+    m_table->CommitEdit();
+    if (RefuseWhileErrors()) {
+        return false;
+    }
+    std::map<int, QuestionRecord> whole;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (const std::optional<QuestionRecord>& record = m_model->Record(row)) {
+            whole.emplace(row + 1, *record);
+        }
+    }
+    const int unreadable = m_model->rowCount() - static_cast<int>(whole.size());
+    std::error_code noMatter;
+    if (!m_model->Folder().empty() && fs::equivalent(folder, m_model->Folder(), noMatter)) {
+        // Onto the set's own folder it is Save, with what Save asks (a file changed elsewhere, an unreadable one
+        // replaced).
+        return Save();
+    }
+    QuestionSet there;
     try {
-        written = SaveQuestions(folder, unsaved);
+        there = LoadQuestionSet(folder);
     } catch (const std::exception& error) {
         Prompts::TellFailure(this, tr("保存できませんでした。問題集は保存されていないままです。"), error);
         return false;
     }
-    m_model->MarkSaved(folder, written);
-    UpdateTitle();
-    statusBar()->showMessage(tr("%n 個のファイルを保存しました。", nullptr, static_cast<int>(written.size())),
-                             MessageMilliseconds);
-    if (newSet && !written.empty()) {
-        const std::optional<fs::path> quiz = QuizFolderOf(folder);
-        Prompts::TellNewSetSaved(this, PathText(folder), quiz ? PathText(*quiz) : QString());
+    const bool anotherSet = !HoldsNoFile(there);
+    if (anotherSet) {
+        // The other set's files of the questions this one cannot write would stay, and make a set of both.
+        if (unreadable > 0) {
+            Prompts::TellCannotReplaceSet(this, PathText(folder), unreadable);
+            return false;
+        }
+        if (!Prompts::AskToReplaceSet(this, PathText(folder))) {
+            return false;
+        }
     }
+    if (!WriteQuestions(folder, whole, !anotherSet)) {
+        return false;
+    }
+    statusBar()->showMessage(
+        unreadable == 0
+            ? tr("問題集のすべての問題を「%1」に保存しました。").arg(PathText(folder))
+            : tr("「%1」に保存しました。読めなかった %2 問は書いていません。").arg(PathText(folder)).arg(unreadable),
+        MessageMilliseconds);
     return true;
+}
+
+void EditorWindow::ShowCellMenu(const QPoint& at) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("cellMenu"));
+    menu.addActions({m_cut, m_copy, m_paste, m_delete});
+    menu.addSeparator();
+    menu.addActions({m_nextProblem, m_previousProblem});
+    menu.exec(m_table->viewport()->mapToGlobal(at));
+}
+
+void EditorWindow::OpenGuide() {
+    if (!m_guideWindow) {
+        m_guideWindow = new GuideWindow(this);
+    }
+    m_guideWindow->Open();
 }
 
 void EditorWindow::ChooseAndOpen() {
     if (!ConfirmLeavingChanges()) {
         return;
     }
-    const QString start = m_model->Folder().empty() ? QDir::currentPath() : PathText(m_model->Folder());
+    // The set's own folder, else the last one opened, else where the editor was started.
+    QString start = m_settings ? m_settings->LastFolder() : QString();
+    if (!m_model->Folder().empty()) {
+        start = PathText(m_model->Folder());
+    } else if (start.isEmpty()) {
+        start = QDir::currentPath();
+    }
     const QString chosen = QFileDialog::getExistingDirectory(this, tr("問題フォルダーを開く"), start);
     if (!chosen.isEmpty()) {
         OpenFolder(QuestionFolderOf(PathOf(chosen)));
@@ -400,7 +646,7 @@ bool EditorWindow::ImportFile(const QString& path) {
         Prompts::TellNothingToImport(this, name);
         return false;
     }
-    if (!Prompts::AskToImport(this, name, plan.changing, plan.recordErrors)) {
+    if (!ImportPreview::Ask(this, name, m_model->Set(), plan)) {
         return false;
     }
     m_model->ReplaceQuestions(plan.changing, tr("「%1」の読み込み").arg(name));
@@ -434,8 +680,8 @@ void EditorWindow::Find(bool backwards) {
         }
     }
     bool wrapped = false;
-    const QModelIndex found =
-        FindCell(*m_model, m_table->currentIndex(), m_findBar->Text(), SearchedColumns, backwards, &wrapped);
+    const QModelIndex found = FindCell(*m_model, m_table->currentIndex(), m_findBar->Text(), SearchedColumns, backwards,
+                                       &wrapped, m_findBar->LetterCase());
     if (!found.isValid()) {
         m_findBar->Tell(tr("見つかりません"));
         return;
@@ -446,6 +692,46 @@ void EditorWindow::Find(bool backwards) {
                                          : tr("%1（末尾まで探したので先頭から続けました）"))
                                   .arg(QuestionTableModel::CellName(found.row() + 1, found.column()))
                             : QuestionTableModel::CellName(found.row() + 1, found.column()));
+}
+
+// The found text in the current cell is replaced, if it holds it; then on to the next cell that holds it, as
+// desktop editors do, so that each press shows the next place before it changes it.
+void EditorWindow::ReplaceAndFindNext() {
+    const QString text = m_findBar->Text();
+    const QModelIndex current = m_table->currentIndex();
+    if (text.isEmpty()) {
+        m_findBar->OpenToReplace();
+        return;
+    }
+    if (current.isValid() && SearchedColumns.contains(current.column())) {
+        QString cell = m_model->data(current, Qt::EditRole).toString();
+        if (cell.contains(text, m_findBar->LetterCase())) {
+            cell.replace(text, m_findBar->Replacement(), m_findBar->LetterCase());
+            m_model->SetCells({{current.row(), current.column(), cell}},
+                              tr("%1の置換").arg(QuestionTableModel::CellName(current.row() + 1, current.column())));
+        }
+    }
+    Find(false);
+}
+
+void EditorWindow::ReplaceAll() {
+    const QString text = m_findBar->Text();
+    if (text.isEmpty()) {
+        m_findBar->OpenToReplace();
+        return;
+    }
+    std::vector<CellText> cells;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        for (const int column : SearchedColumns) {
+            QString cell = m_model->data(m_model->index(row, column), Qt::EditRole).toString();
+            if (cell.contains(text, m_findBar->LetterCase())) {
+                cells.push_back({row, column, cell.replace(text, m_findBar->Replacement(), m_findBar->LetterCase())});
+            }
+        }
+    }
+    m_model->SetCells(cells, tr("すべて置換"));
+    m_findBar->Tell(cells.empty() ? tr("見つかりません")
+                                  : tr("%n 個のセルで置き換えました", nullptr, static_cast<int>(cells.size())));
 }
 
 void EditorWindow::CloseFind() { m_table->setFocus(Qt::OtherFocusReason); }

@@ -1,16 +1,25 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QModelIndex>
 #include <filesystem>
+#include <map>
 #include <optional>
 
+#include "core/question_files.h"
+
 class QAction;
-class QLabel;
+class QMenu;
+class QSplitter;
+class QToolButton;
 
 namespace tamvesio {
 
+class EditorSettings;
 class FindBar;
+class GuideWindow;
 class LearnerView;
+class ProblemRowFilter;
 class QuestionTableModel;
 class QuestionTableView;
 
@@ -36,11 +45,25 @@ public:
     // file that another program changed, and tells of a failure, which leaves the set unsaved. Returns whether
     // the set is saved.
     bool Save();
+    // Writes the whole set into `folder` (a question folder, made if missing), which it then belongs to. Refuses
+    // while any question has an error, asks before replacing another set's files there, says where to start the
+    // quiz for a set new there, and tells of a failure, which leaves the set as it was. Questions whose files
+    // could not be read are not written, and the status bar says so; onto the set's own folder it is Save.
+    // Returns whether the set was written.
+    bool SaveAs(const std::filesystem::path& folder);
     // Reads the CSV file at `path` into the set as one undo step, after showing what will change and asking.
     // Returns whether anything changed.
     bool ImportFile(const QString& path);
     // Writes the set as CSV to `path`. Returns whether it was written.
     bool ExportFile(const QString& path);
+
+    // Moves to the next cell with a problem (the previous, `backwards`), errors before warnings.
+    void GoToNextProblem(bool backwards);
+
+    // Puts back the window's place, splitter and column widths kept in `settings`, and from now on keeps them
+    // there at closing, with each folder opened or saved to. Without it the window remembers nothing.
+    // REQUIRES: `settings` outlives the window.
+    void RememberIn(EditorSettings& settings);
 
     QuestionTableModel& Model() { return *m_model; }
     QuestionTableView& Table() { return *m_table; }
@@ -55,11 +78,22 @@ private:
     void MakeMenusAndToolBar();
     void UpdateTitle();
     void UpdateCounts();
+    void GoToCell(const QModelIndex& cell);
+    void RememberFolder();
     bool ConfirmLeavingChanges();
     void ChooseAndOpen();
+    void ChooseAndSaveAs();
+    bool RefuseWhileErrors();
+    std::optional<int> WriteQuestions(const std::filesystem::path& folder,
+                                      const std::map<int, QuestionRecord>& questions, bool newSet);
+    void ShowCellMenu(const QPoint& at);
+    void OpenGuide();
+    void FillRecentMenu();
     void ChooseAndImport();
     void ChooseAndExport();
     void Find(bool backwards);
+    void ReplaceAndFindNext();
+    void ReplaceAll();
     void CloseFind();
     void Cut();
     void Copy();
@@ -70,11 +104,16 @@ private:
     QuestionTableView* m_table;
     LearnerView* m_learner;
     FindBar* m_findBar;
-    QLabel* m_counts;
+    QSplitter* m_splitter;
+    QToolButton* m_counts;
+    ProblemRowFilter* m_problemFilter;
+    EditorSettings* m_settings = nullptr;
+    GuideWindow* m_guideWindow = nullptr;
 
     QAction* m_new;
     QAction* m_open;
     QAction* m_save;
+    QAction* m_saveAs;
     QAction* m_export;
     QAction* m_import;
     QAction* m_quit;
@@ -83,10 +122,17 @@ private:
     QAction* m_cut;
     QAction* m_copy;
     QAction* m_paste;
+    QAction* m_delete;
     QAction* m_find;
     QAction* m_findNext;
     QAction* m_findPrevious;
+    QAction* m_replace;
+    QAction* m_nextProblem;
+    QAction* m_previousProblem;
+    QAction* m_problemRowsOnly;
+    QAction* m_guide;
     QAction* m_about;
+    QMenu* m_recent;
 };
 
 }  // namespace tamvesio

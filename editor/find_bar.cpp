@@ -1,11 +1,14 @@
 #include "editor/find_bar.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "editor/icons.h"
 #include "editor/mnemonic.h"
@@ -13,7 +16,7 @@
 namespace tamvesio {
 
 QModelIndex FindCell(const QAbstractItemModel& model, const QModelIndex& from, const QString& text,
-                     const QList<int>& columns, bool backwards, bool* wrapped) {
+                     const QList<int>& columns, bool backwards, bool* wrapped, Qt::CaseSensitivity letterCase) {
     if (wrapped) {
         *wrapped = false;
     }
@@ -35,7 +38,7 @@ QModelIndex FindCell(const QAbstractItemModel& model, const QModelIndex& from, c
         const int unwrapped = start + step * i;
         const int cell = ((unwrapped % cells) + cells) % cells;
         const QModelIndex index = model.index(cell / perRow, columns[cell % perRow]);
-        if (model.data(index, Qt::EditRole).toString().contains(text, Qt::CaseInsensitive)) {
+        if (model.data(index, Qt::EditRole).toString().contains(text, letterCase)) {
             if (wrapped) {
                 *wrapped = unwrapped < 0 || unwrapped >= cells;
             }
@@ -81,14 +84,52 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     close->setAccessibleName(tr("検索を閉じる"));
     close->setAutoRaise(true);
 
-    auto* layout = new QHBoxLayout(this);
+    m_matchCase = new QCheckBox(tr("大文字と小文字を区別(&M)"));
+    m_matchCase->setObjectName(QStringLiteral("matchCase"));
+    m_matchCase->setAccessibleName(WithoutMnemonic(m_matchCase->text()));
+    connect(m_matchCase, &QCheckBox::toggled, m_outcome, &QLabel::clear);
+
+    auto* findRow = new QHBoxLayout;
+    findRow->addWidget(label);
+    findRow->addWidget(m_box, 2);
+    findRow->addWidget(previous);
+    findRow->addWidget(next);
+    findRow->addWidget(m_matchCase);
+    findRow->addWidget(m_outcome, 1);
+    findRow->addWidget(close);
+
+    m_replaceRow = new QWidget;
+    auto* replaceLabel = new QLabel(tr("置換後(&L):"));
+    m_replacement = new QLineEdit;
+    m_replacement->setObjectName(QStringLiteral("replaceBox"));
+    m_replacement->setPlaceholderText(tr("見つけた文字の代わりに入れる文字"));
+    replaceLabel->setBuddy(m_replacement);
+    m_replacement->setAccessibleName(WithoutMnemonic(replaceLabel->text()));
+    auto* replace = new QPushButton(tr("置換(&P)"));
+    replace->setObjectName(QStringLiteral("replaceButton"));
+    replace->setAutoDefault(false);
+    replace->setAccessibleName(WithoutMnemonic(replace->text()));
+    auto* replaceAll = new QPushButton(tr("すべて置換(&A)"));
+    replaceAll->setObjectName(QStringLiteral("replaceAllButton"));
+    replaceAll->setAutoDefault(false);
+    replaceAll->setAccessibleName(WithoutMnemonic(replaceAll->text()));
+    auto* replaceRow = new QHBoxLayout(m_replaceRow);
+    replaceRow->setContentsMargins(0, 0, 0, 0);
+    replaceRow->addWidget(replaceLabel);
+    replaceRow->addWidget(m_replacement, 2);
+    replaceRow->addWidget(replace);
+    replaceRow->addWidget(replaceAll);
+    replaceRow->addStretch(1);
+    connect(replace, &QPushButton::clicked, this, &FindBar::ReplaceRequested);
+    connect(replaceAll, &QPushButton::clicked, this, &FindBar::ReplaceAllRequested);
+    // Enter in the replacement box replaces, as the button beside it does.
+    connect(m_replacement, &QLineEdit::returnPressed, this, &FindBar::ReplaceRequested);
+
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(label);
-    layout->addWidget(m_box, 2);
-    layout->addWidget(previous);
-    layout->addWidget(next);
-    layout->addWidget(m_outcome, 1);
-    layout->addWidget(close);
+    layout->addLayout(findRow);
+    layout->addWidget(m_replaceRow);
+    m_replaceRow->hide();
 
     connect(previous, &QToolButton::clicked, this, [this] { emit FindRequested(true); });
     connect(next, &QToolButton::clicked, this, [this] { emit FindRequested(false); });
@@ -101,12 +142,26 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
 }
 
 void FindBar::Open() {
+    m_replaceRow->hide();
+    show();
+    m_box->setFocus(Qt::ShortcutFocusReason);
+    m_box->selectAll();
+}
+
+void FindBar::OpenToReplace() {
+    m_replaceRow->show();
     show();
     m_box->setFocus(Qt::ShortcutFocusReason);
     m_box->selectAll();
 }
 
 QString FindBar::Text() const { return m_box->text(); }
+
+QString FindBar::Replacement() const { return m_replacement->text(); }
+
+Qt::CaseSensitivity FindBar::LetterCase() const {
+    return m_matchCase->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+}
 
 void FindBar::Tell(const QString& outcome) {
     m_outcome->setText(outcome);
@@ -118,6 +173,9 @@ void FindBar::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
+            if (m_replacement->hasFocus()) {
+                return;  // the box has replaced already
+            }
             emit FindRequested(event->modifiers().testFlag(Qt::ShiftModifier));
             return;
         case Qt::Key_Escape:

@@ -25,6 +25,9 @@ bool QuizAccepts(const QString& typed, const std::string& answer) {
     return RecordAnswer(trial, typed.toStdString(), answer);
 }
 
+// Where a line of the problems list keeps the column of the cell it is about.
+constexpr int ProblemColumnRole = Qt::UserRole;
+
 }  // namespace
 
 LearnerView::LearnerView(const QuestionTableModel& model, QWidget* parent)
@@ -64,6 +67,12 @@ LearnerView::LearnerView(const QuestionTableModel& model, QWidget* parent)
     m_problems->setAccessibleName(tr("この問題のエラーと警告"));
     m_problems->setWordWrap(true);
     m_problems->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_problems, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        const QVariant column = item->data(ProblemColumnRole);
+        if (column.isValid()) {
+            emit ProblemChosen(m_row, column.toInt());
+        }
+    });
     problemsLayout->addWidget(m_problems);
 
     auto* layout = new QVBoxLayout(this);
@@ -157,13 +166,22 @@ void LearnerView::Refresh() {
     }
     m_problems->clear();
     for (const Problem& problem : m_model.ProblemsOf(m_row)) {
-        m_problems->addItem(new QListWidgetItem(m_model.ProblemIcon(problem.severity),
-                                                QuestionTableModel::ProblemTextWithColumn(problem)));
+        auto* item = new QListWidgetItem(m_model.ProblemIcon(problem.severity),
+                                         QuestionTableModel::ProblemTextWithColumn(problem));
+        item->setData(ProblemColumnRole, QuestionTableModel::ColumnOfField(problem.field));
+        m_problems->addItem(item);
     }
     if (m_problems->count() == 0) {
         m_problems->addItem(tr("%1 番にはエラーも警告もありません。").arg(m_row + 1));
     }
 }
+
+void LearnerView::ShowDraft(int column, const QString& text) {
+    m_form->ShowQuestion(m_model.DraftRecord(m_row, column, text));
+    ApplyView();
+}
+
+void LearnerView::EndDraft() { Refresh(); }
 
 void LearnerView::ApplyView() { m_form->ShowView(static_cast<Form2::View>(m_views->checkedId())); }
 

@@ -34,11 +34,21 @@ public:
     void ShowRow(int row);
     int Row() const { return m_row; }
 
+    // Shows the question as it would be with `text` in text column `column`, while that cell is typed in; the
+    // set is left as it is. EndDraft goes back to the set's question.
+    void ShowDraft(int column, const QString& text);
+    void EndDraft();
+
     // Shows `view` and sets the control to it.
     void ChooseView(Form2::View view);
 
     // The embedded quiz window, for tests.
     Form2& QuizWindow() { return *m_form; }
+
+signals:
+    // A line of the problems list was chosen (Enter or a double-click): the cell it is about, in the model's
+    // rows and columns.
+    void ProblemChosen(int row, int column);
 
 private:
     void Refresh();

@@ -4,6 +4,7 @@
 
 #include "core/set_store.h"
 #include "editor/command_line.h"
+#include "editor/editor_settings.h"
 #include "editor/editor_window.h"
 #include "editor/translations.h"
 #include "platform/console.h"
@@ -37,7 +38,9 @@ int RunWindow(const std::optional<std::filesystem::path>& given) {
     const std::optional<std::filesystem::path> folder =
         given ? tamvesio::QuestionFolderOf(*given)
               : (noWorkingFolder ? std::nullopt : tamvesio::DefaultQuestionFolder(working));
+    tamvesio::EditorSettings settings;
     tamvesio::EditorWindow window(folder);
+    window.RememberIn(settings);
     window.show();
     // A window manager gives a new window the focus; a bare X server never does.
     window.raise();

@@ -134,30 +134,6 @@ void Prompts::TellFailure(QWidget* parent, const QString& what, const std::excep
     box.exec();
 }
 
-bool Prompts::AskToImport(QWidget* parent, const QString& file, const std::map<int, QuestionRecord>& changing,
-                          const Problems& errors) {
-    QStringList numbers;
-    for (const auto& entry : changing) {
-        numbers << QString::number(entry.first);
-    }
-    QMessageBox box(QMessageBox::Question, tr("読み込み"),
-                    tr("「%1」を読み込むと、次の %n 問が変わります:\n%2", nullptr, static_cast<int>(changing.size()))
-                        .arg(file, numbers.join(tr("、"))),
-                    QMessageBox::Ok | QMessageBox::Cancel, parent);
-    box.setObjectName(QStringLiteral("importBox"));
-    QString informative = tr("読み込みは「元に戻す」で取り消せます。");
-    if (!errors.empty()) {
-        const QStringList lines = ProblemLines(errors);
-        informative =
-            tr("読み込んだ問題に次のエラーがあります。直すまで保存できません:\n%1\n\n").arg(Lines(lines)) + informative;
-        SetDetails(box, lines);
-    }
-    box.setInformativeText(informative);
-    Name(box, QMessageBox::Ok, tr("読み込む(&I)"));
-    Name(box, QMessageBox::Cancel, tr("キャンセル"));
-    return box.exec() == QMessageBox::Ok;
-}
-
 void Prompts::TellImportRefused(QWidget* parent, const QString& file, const Problems& problems, std::size_t unkept) {
     const QStringList lines = ProblemLines(problems);
     QMessageBox box(QMessageBox::Warning, tr("読み込めません"),
@@ -179,6 +155,30 @@ void Prompts::TellExportRefused(QWidget* parent, const QString& file, const Prob
     box.setObjectName(QStringLiteral("exportRefusedBox"));
     box.setInformativeText(Lines(lines));
     SetDetails(box, lines);
+    box.exec();
+}
+
+bool Prompts::AskToReplaceSet(QWidget* parent, const QString& folder) {
+    QMessageBox box(QMessageBox::Warning, tr("名前を付けて保存"),
+                    tr("「%1」には、すでに問題ファイルがあります。").arg(folder),
+                    QMessageBox::Save | QMessageBox::Cancel, parent);
+    box.setObjectName(QStringLiteral("replaceSetBox"));
+    box.setInformativeText(tr("この問題集で置き換えると、そのフォルダーの問題は失われます。置き換えますか？"));
+    Name(box, QMessageBox::Save, tr("置き換える(&R)"));
+    Name(box, QMessageBox::Cancel, tr("キャンセル"));
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Save;
+}
+
+void Prompts::TellCannotReplaceSet(QWidget* parent, const QString& folder, int unreadable) {
+    QMessageBox box(QMessageBox::Warning, tr("名前を付けて保存"),
+                    tr("「%1」の問題集は置き換えられません。何も書いていません。").arg(folder), QMessageBox::Ok,
+                    parent);
+    box.setObjectName(QStringLiteral("cannotReplaceSetBox"));
+    box.setInformativeText(
+        tr("この問題集には読めなかった問題が %n 問あります。置き換えると、そのフォルダーの同じ番号の"
+           "ファイルが残り、二つの問題集が混ざります。空のフォルダーを選んでください。",
+           nullptr, unreadable));
     box.exec();
 }
 

@@ -43,16 +43,19 @@ public:
     // "failureBox": `what` failed with `error`; nothing of it was done.
     static void TellFailure(QWidget* parent, const QString& what, const std::exception& error);
 
-    // "importBox": which questions reading `file` changes, and the errors they will have; whether to go on.
-    static bool AskToImport(QWidget* parent, const QString& file, const std::map<int, QuestionRecord>& changing,
-                            const Problems& errors);
-
     // "importRefusedBox": `file` cannot be read in, for these problems and `unkept` more that the CSV reader only
     // counted; nothing changed.
     static void TellImportRefused(QWidget* parent, const QString& file, const Problems& problems, std::size_t unkept);
 
     // "exportRefusedBox": the set was not written to `file`, for these problems.
     static void TellExportRefused(QWidget* parent, const QString& file, const Problems& problems);
+
+    // "replaceSetBox": whether to write this set over the question files already in `folder`.
+    static bool AskToReplaceSet(QWidget* parent, const QString& folder);
+
+    // "cannotReplaceSetBox": the set is not written over the set in `folder`, since `unreadable` of its questions
+    // could not be read and that set's files of them would stay.
+    static void TellCannotReplaceSet(QWidget* parent, const QString& folder, int unreadable);
 
     // "nothingToImportBox": `file` holds the set as it is.
     static void TellNothingToImport(QWidget* parent, const QString& file);

@@ -97,6 +97,14 @@ void QuestionTableModel::CheckRow(int row) {
     m_problems[row] = std::move(problems);
 }
 
+QuestionRecord QuestionTableModel::DraftRecord(int row, int column, const QString& text) const {
+    QuestionRecord record = m_set[row].record.value_or(EmptyQuestion(row + 1));
+    if (IsTextColumn(column)) {
+        TextOf(record, column) = text.toStdString();
+    }
+    return record;
+}
+
 bool QuestionTableModel::SetCells(const std::vector<CellText>& cells, const QString& what) {
     Rows after;
     for (const CellText& cell : cells) {
@@ -284,8 +292,19 @@ QVariant QuestionTableModel::data(const QModelIndex& index, int role) const {
             }
             return {};
         case Qt::ToolTipRole:
-        case Qt::AccessibleDescriptionRole:
             return problems.empty() ? QVariant() : QVariant(ProblemLines(problems));
+        case Qt::AccessibleDescriptionRole: {
+            // Qt's cells tell a screen reader neither an invalid entry nor a read-only cell by their state:
+            // the description says both.
+            QStringList parts;
+            if (!problems.empty()) {
+                parts << ProblemLines(problems);
+            }
+            if (!IsTextColumn(column)) {
+                parts << tr("読み取り専用");
+            }
+            return parts.isEmpty() ? QVariant() : QVariant(parts.join(QLatin1Char('\n')));
+        }
         case Qt::TextAlignmentRole:
             return column == NumberColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
         default:
@@ -335,6 +354,8 @@ QVariant QuestionTableModel::ProblemsCellData(int row, int role) const {
             return {};
         case Qt::ToolTipRole:
             return problems.empty() ? QVariant() : QVariant(ProblemLines(problems));
+        case Qt::AccessibleDescriptionRole:
+            return tr("読み取り専用");
         case Qt::AccessibleTextRole:
             return ColumnTitle(ProblemsColumn) + tr(": ") +
                    (problems.empty() ? tr("なし") : ProblemLines(problems).replace(QLatin1Char('\n'), tr("、")));

@@ -68,6 +68,9 @@ public:
     // The record of the question in `row` (0..69); empty when its file is missing or unreadable and the row has
     // not been edited since.
     const std::optional<QuestionRecord>& Record(int row) const { return m_set[row].record; }
+    // The record of `row` as it would be with `text` in text column `column`, the set left as it is: what a cell
+    // being typed in shows before it is kept.
+    QuestionRecord DraftRecord(int row, int column, const QString& text) const;
     // The problems of the question in `row`, as the question check finds them, or the reader's refusal.
     const Problems& ProblemsOf(int row) const { return m_problems[row]; }
 

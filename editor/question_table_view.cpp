@@ -6,7 +6,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
 
 #include "core/csv.h"
@@ -15,18 +18,65 @@
 
 namespace tamvesio {
 
+CellDelegate::CellDelegate(QuestionTableView& view) : QStyledItemDelegate(&view), m_view(view) {}
+
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
     // The quiz's own text box, whose text can be taken whole while an input method is still composing in it.
     auto* editor = new TextBox(parent);
     editor->setFrame(false);
     editor->setAccessibleName(QuestionTableModel::CellName(index.row() + 1, index.column()));
+    const QPersistentModelIndex cell(index);
+    QuestionTableView* view = &m_view;
+    connect(editor, &QLineEdit::textEdited, view,
+            [view, cell](const QString& text) { emit view->CellTyped(cell, text); });
     return editor;
+}
+
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyledItemDelegate::paint(painter, option, index);
+    // The style's own focus mark is a dotted line or a shade one step from the selection: a frame in the
+    // selection's colour, two pixels wide, shows at a glance which cell the keys act on.
+    if (index == m_view.currentIndex() && m_view.hasFocus()) {
+        painter->save();
+        QPen pen(option.palette.color(QPalette::Active, QPalette::Highlight).darker(150), 2);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
+}
+
+bool CellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !index.isValid()) {
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QRect textRect = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &cell, view);
+    // The style leaves a margin on each side of the text.
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const bool cut = cell.fontMetrics.horizontalAdvance(cell.text) > textRect.width() - 2 * margin;
+    // The problems column's tooltip holds all its problems already.
+    QString tip = index.data(Qt::ToolTipRole).toString();
+    if (cut && index.column() != QuestionTableModel::ProblemsColumn) {
+        const QString text = index.data(Qt::EditRole).toString();
+        tip = tip.isEmpty() ? text : text + QStringLiteral("\n\n") + tip;
+    }
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(event->globalPos(), tip, view, option.rect);
+    return true;
 }
 
 QuestionTableView::QuestionTableView(QuestionTableModel& model, QWidget* parent) : QTableView(parent), m_model(model) {
     setObjectName(QStringLiteral("questionTable"));
     setModel(&m_model);
-    setItemDelegate(new CellDelegate(this));
+    setItemDelegate(new CellDelegate(*this));
+    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &QuestionTableView::CellEditEnded);
     setAccessibleName(tr("問題の表"));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -68,7 +118,38 @@ QuestionTableView::QuestionTableView(QuestionTableModel& model, QWidget* parent)
     }
     header->setStretchLastSection(true);
     header->setMinimumSectionSize(3 * letter);
+    for (int column = 0; column < m_model.columnCount(); ++column) {
+        m_firstWidths << header->sectionSize(column);
+    }
+    connect(header, &QHeaderView::sectionResized, this, [this](int column) {
+        if (!m_fitting && column != QuestionTableModel::ProblemsColumn && horizontalHeader()->isVisible()) {
+            m_widthsByHand = true;
+        }
+    });
+    connect(&m_model, &QAbstractItemModel::modelReset, this, &QuestionTableView::FitColumnsToContents);
     setCurrentIndex(m_model.index(0, QuestionTableModel::PromptColumn));
+}
+
+void QuestionTableView::FitColumnsToContents() {
+    if (m_widthsByHand) {
+        return;
+    }
+    m_fitting = true;
+    QHeaderView* header = horizontalHeader();
+    // A text longer than a third of the screen is read in its tooltip or its cell's box rather than widen the
+    // table past the window.
+    const int widest = std::max(header->minimumSectionSize(), screen()->availableGeometry().width() / 3);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    for (int column = QuestionTableModel::PromptColumn; column <= QuestionTableModel::ShownAnswerColumn; ++column) {
+        int width = m_firstWidths[column];
+        for (int row = 0; row < m_model.rowCount(); ++row) {
+            width = std::max(
+                width, itemDelegate()->sizeHint(option, m_model.index(row, column)).width() + (showGrid() ? 1 : 0));
+        }
+        header->resizeSection(column, std::min(width, widest));
+    }
+    m_fitting = false;
 }
 
 int QuestionTableView::NaturalWidth() const {

@@ -10,12 +10,12 @@ namespace {
 
 // The design's face where the machine has it, else the first installed face it is mapped to. Asking Qt for a
 // face that is not installed starts a fallback search through every font on the machine before the mapping
-// is even looked at; this way no window pays for that. The faces are looked up in the list of installed
-// families: QFontDatabase::hasFamily() would first run fontconfig's alias substitution on every name asked.
+// is even looked at; this way no window pays for that. Qt lists each face by its name in the system's language
+// (「IPA Pゴシック」 under ja_JP, "IPAPGothic" under C) and knows its other names as aliases:
+// QFontDatabase::hasFamily() finds a face by any of them, so the choice is the same in every language.
 QString InstalledFace(const QString& design) {
-    const QStringList installed = QFontDatabase::families();
     for (const QString& face : QStringList{design} + QFont::substitutes(design)) {
-        if (installed.contains(face, Qt::CaseInsensitive)) {
+        if (QFontDatabase::hasFamily(face)) {
             return face;
         }
     }

@@ -1,6 +1,8 @@
 #include "screens/font_substitutions.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
 #include "screens/design_font.h"
@@ -25,12 +27,24 @@ void InstallFontSubstitutions() {
 }
 
 bool KeepsTheDesignWidths(const QString& family) {
-    static const QStringList faces{QString::fromUtf8(GothicFace),
-                                   QStringLiteral("MS PGothic"),
-                                   QString::fromUtf8(MinchoFace),
-                                   QStringLiteral("MS PMincho"),
-                                   IpaGothic,
-                                   IpaMincho};
+    // A face has one family name per language, and the one QFontInfo reports follows the system's: each face is
+    // found by the name below, whatever the language, and compared as Qt names it now. A name not installed
+    // would resolve to some fallback face: it is left out.
+    static const QStringList faces = [] {
+        const QStringList names{QString::fromUtf8(GothicFace),
+                                QStringLiteral("MS PGothic"),
+                                QString::fromUtf8(MinchoFace),
+                                QStringLiteral("MS PMincho"),
+                                IpaGothic,
+                                IpaMincho};
+        QStringList found;
+        for (const QString& name : names) {
+            if (QFontDatabase::hasFamily(name)) {
+                found.append(QFontInfo(QFont(name)).family());
+            }
+        }
+        return found;
+    }();
     return faces.contains(family, Qt::CaseInsensitive);
 }
 

@@ -10,9 +10,10 @@ namespace tamvesio {
 // REQUIRES: a QGuiApplication exists; call it before the first widget.
 void InstallFontSubstitutions();
 
-// True when `family` sets text as wide as the design faces do: the design faces themselves and the IPA P
-// faces, made to their widths. Any other face (Noto CJK sets kana full width) is a stand-in whose lines may
-// come out wider than the labels were drawn for.
+// True when `family` (as QFontInfo names a face, in the system's language) sets text as wide as the design
+// faces do: the design faces themselves and the IPA P faces, made to their widths, under any of their names.
+// Any other face (Noto CJK sets kana full width) is a stand-in whose lines may come out wider than the labels
+// were drawn for.
 bool KeepsTheDesignWidths(const QString& family);
 
 }  // namespace tamvesio

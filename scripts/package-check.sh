@@ -52,8 +52,9 @@ fi
 echo "== fields"
 dpkg-deb --field "$deb" Package Version Architecture Section Depends Recommends Installed-Size
 depends=$(dpkg-deb --field "$deb" Depends)
-# libcsv3 comes in through the shared-library dependencies of the editor and the check.
-for wanted in libqt6widgets6 libcsv3 fonts-ipafont-gothic fonts-ipafont-mincho; do
+# libcsv3 comes in through the shared-library dependencies of the editor and the check; Qt's translations give
+# the Japanese editor's dialogs their Japanese.
+for wanted in libqt6widgets6 libcsv3 fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n; do
     [[ "$depends" == *"$wanted"* ]] || fail "Depends lacks $wanted: $depends"
 done
 [[ "$depends" != *qt6-qpa-plugins* ]] || fail "Depends names qt6-qpa-plugins, which the program does not use"

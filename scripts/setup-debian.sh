@@ -4,20 +4,21 @@
 # Usage: scripts/setup-debian.sh run|package|test|bench|windows|debian13|debian13-root
 set -euo pipefail
 
-# The Linguist tools compile the editor's English texts; without them it is built speaking Japanese only.
+# The Linguist tools compile the editor's English texts; without them it is built speaking Japanese only. Qt's
+# own translations give the Japanese editor's dialogs their Japanese buttons.
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libcsv-dev
-              qt6-tools-dev qt6-l10n-tools fonts-ipafont-gothic fonts-ipafont-mincho)
+              qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-ipafont-gothic fonts-ipafont-mincho)
 # build-essential, which dpkg-buildpackage takes for granted and a minimal Debian lacks.
 package_packages=(build-essential debhelper dpkg-dev)
 test_packages=("${package_packages[@]}" lintian googletest libgtest-dev clang clang-format xvfb xauth xdotool x11-utils
                imagemagick strace desktop-file-utils appstream dpkg-dev file libxcb1-dev
-               dbus dbus-daemon at-spi2-core python3-pyatspi fonts-noto-cjk ibus ibus-mozc mozc-server mozc-data
+               locales dbus dbus-daemon at-spi2-core python3-pyatspi fonts-noto-cjk ibus ibus-mozc mozc-server mozc-data
                weston xwayland qt6-wayland)
 bench_packages=(libbenchmark-dev libxcb1-dev xvfb xauth xdotool strace time)
 # Cross-building for Windows (Qt's host tools included: the Qt build reads the host's Qt6HostInfo from
-# qt6-base-dev, and the editor's translations are compiled with the host's lrelease) and running the result
-# under Wine.
-windows_packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
+# qt6-base-dev, the editor's translations are compiled with the host's lrelease, and Qt's own Japanese texts come
+# from the host's qt6-translations-l10n) and running the result under Wine.
+windows_packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
                   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
                   googletest libcsv-dev dpkg-dev wine wine64 nsis unzip xvfb xauth xdotool x11-utils imagemagick
                   strace python3 fonts-ipafont-gothic fonts-ipafont-mincho)

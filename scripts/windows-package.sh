@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds Tamvesio against a Qt built for Windows and packs it: the folder Tamvesio/ with the quiz, the
-# question editor and the question check, exactly the DLLs and plugins they load, the 70 questions, the usage
-# notes and the licences; then the zip of that folder and the NSIS installer. Run by scripts/windows-build.sh,
-# which builds the Qt.
+# question editor and the question check, exactly the DLLs and plugins they load, Qt's Japanese texts, the 70
+# questions, the usage notes and the licences; then the zip of that folder and the NSIS installer. Run by
+# scripts/windows-build.sh, which builds the Qt.
 # Usage: scripts/windows-package.sh QT_PREFIX QT_SOURCE OUT_DIR RUNTIME_DLL...
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -72,6 +72,15 @@ add_binary "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$folder/styles"
 for dll in "${runtime_dlls[@]}"; do
     add_binary "$dll" "$folder"
 done
+# Qt's own texts in Japanese (the buttons of Qt's dialogs and message boxes), which the Japanese editor loads
+# from Qt's translations folder, on Windows translations\ beside the program: the Qt built from Debian's qt6-base
+# source has no translations, and the host's qt6-translations-l10n is of the same Qt version.
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+translations_version=$(dpkg-query -W -f='${Version}' qt6-translations-l10n)
+[ "${qt_version%%[+-]*}" = "${translations_version%%[+-]*}" ] ||
+    fail "qt6-translations-l10n $translations_version is not of the Qt built for Windows ($qt_version)"
+mkdir -p "$folder/translations"
+cp /usr/share/qt6/translations/qtbase_ja.qm "$folder/translations/"
 cp dist/question/*.txt "$folder/question/"  # code page 932 and CRLF as they are
 [ "$(find "$folder/question" -name '*.txt' | wc -l)" -eq 70 ] || fail "the question folder does not hold 70 files"
 sed "s/@VERSION@/$version/" dist/windows/readme-ja.txt >"$stage/usage.txt"
@@ -85,6 +94,7 @@ fi
 windows_text "$qt_source/LICENSES/LGPL-3.0-only.txt" "$folder/licenses/Qt-LGPL-3.0.txt"
 windows_text "$qt_source/LICENSES/GPL-3.0-only.txt" "$folder/licenses/Qt-GPL-3.0.txt"
 windows_text "$qt_source/debian/copyright" "$folder/licenses/Qt-copyright.txt"
+windows_text /usr/share/doc/qt6-translations-l10n/copyright "$folder/licenses/Qt-translations-copyright.txt"
 windows_text /usr/share/doc/gcc-mingw-w64-base/copyright "$folder/licenses/gcc-runtime-copyright.txt"
 windows_text /usr/share/doc/mingw-w64-x86-64-dev/copyright "$folder/licenses/mingw-w64-copyright.txt"
 # libcsv is linked into the programs that read CSV (LGPL 2.1 or later; its source is Debian's).

@@ -198,6 +198,105 @@
         <source>問題集を保存するフォルダーを選んでください（その中の question フォルダーに保存します）</source>
         <translation>Choose the folder to save the set in (it is saved into a question folder inside it)</translation>
     </message>
+    <message>
+        <source>最初の問題点へ移動します</source>
+        <translation>Go to the first problem</translation>
+    </message>
+    <message>
+        <source>次の問題点(&amp;M)</source>
+        <translation>Next Proble&amp;m</translation>
+    </message>
+    <message>
+        <source>次のエラーのあるセルへ移動します。エラーがなければ次の警告へ</source>
+        <translation>Go to the next cell with an error; with no errors, to the next warning</translation>
+    </message>
+    <message>
+        <source>前の問題点(&amp;B)</source>
+        <translation>Previous Pro&amp;blem</translation>
+    </message>
+    <message>
+        <source>前のエラーのあるセルへ移動します。エラーがなければ前の警告へ</source>
+        <translation>Go to the previous cell with an error; with no errors, to the previous warning</translation>
+    </message>
+    <message>
+        <source>問題点のある行だけ表示(&amp;P)</source>
+        <translation>Only Rows with &amp;Problems</translation>
+    </message>
+    <message>
+        <source>エラーか警告のある問題の行だけを表に出します</source>
+        <translation>Show only the rows of questions with an error or a warning</translation>
+    </message>
+    <message>
+        <source>最近使ったフォルダー(&amp;R)</source>
+        <translation>&amp;Recent Folders</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>エラーも警告もありません。</source>
+        <translation>There are no errors or warnings.</translation>
+    </message>
+    <message>
+        <source>（まだありません）</source>
+        <translation>(none yet)</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>問題集のすべての問題を、別のフォルダーに保存します</source>
+        <translation>Save every question of the set into another folder</translation>
+    </message>
+    <message>
+        <source>削除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>使い方(&amp;G)</source>
+        <translation>&amp;Guide</translation>
+    </message>
+    <message>
+        <source>問題の書き方とエディタの使い方の手引きを開きます</source>
+        <translation>Open the guide to writing questions and using the editor</translation>
+    </message>
+    <message>
+        <source>問題集を保存する新しいフォルダー（question フォルダー）を選んでください</source>
+        <translation>Choose a new folder to save the set in (a question folder)</translation>
+    </message>
+    <message>
+        <source>問題集のすべての問題を「%1」に保存しました。</source>
+        <translation>Saved every question of the set in “%1”.</translation>
+    </message>
+    <message>
+        <source>「%1」に保存しました。読めなかった %2 問は書いていません。</source>
+        <translation>Saved in “%1”, without the %2 questions whose files could not be read.</translation>
+    </message>
+    <message>
+        <source>置換(&amp;H)...</source>
+        <translation>Rep&amp;lace...</translation>
+    </message>
+    <message>
+        <source>セルの中の文字を探して、別の文字に置き換えます</source>
+        <translation>Find a text in the cells and put another in its place</translation>
+    </message>
+    <message>
+        <source>%1の置換</source>
+        <translation>Replace in %1</translation>
+    </message>
+    <message>
+        <source>すべて置換</source>
+        <translation>Replace All</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 個のセルで置き換えました</source>
+        <translation>
+            <numerusform>Replaced in %n cell</numerusform>
+            <numerusform>Replaced in %n cells</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tamvesio::FindBar</name>
@@ -244,6 +343,112 @@
     <message>
         <source>検索する文字を消す</source>
         <translation>Clear the text to find</translation>
+    </message>
+    <message>
+        <source>大文字と小文字を区別(&amp;M)</source>
+        <translation>&amp;Match case</translation>
+    </message>
+    <message>
+        <source>置換後(&amp;L):</source>
+        <translation>Rep&amp;lace with:</translation>
+    </message>
+    <message>
+        <source>見つけた文字の代わりに入れる文字</source>
+        <translation>The text to put in place of the one found</translation>
+    </message>
+    <message>
+        <source>置換(&amp;P)</source>
+        <translation>Re&amp;place</translation>
+    </message>
+    <message>
+        <source>すべて置換(&amp;A)</source>
+        <translation>Replace &amp;All</translation>
+    </message>
+</context>
+<context>
+    <name>tamvesio::GuideWindow</name>
+    <message>
+        <source>使い方 — Tamvesio 問題エディタ</source>
+        <translation>Guide — Tamvesio Question Editor</translation>
+    </message>
+    <message>
+        <source>問題の書き方</source>
+        <translation>Writing questions</translation>
+    </message>
+    <message>
+        <source>手引き（%1）が見つかりません。</source>
+        <translation>The guide (%1) is missing.</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>tamvesio::ImportPreview</name>
+    <message>
+        <source>（空）</source>
+        <translation>(empty)</translation>
+    </message>
+    <message>
+        <source>読み込み</source>
+        <translation>Import</translation>
+    </message>
+    <message numerus="yes">
+        <source>「%1」を読み込むと、次の %n 問が変わります:
+%2</source>
+        <translation>
+            <numerusform>Importing “%1” changes this question:
+%2</numerusform>
+            <numerusform>Importing “%1” changes these %n questions:
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>変わる問題</source>
+        <translation>Questions that change</translation>
+    </message>
+    <message>
+        <source>問題と項目</source>
+        <translation>Question and field</translation>
+    </message>
+    <message>
+        <source>今</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>読み込んだ後</source>
+        <translation>After the import</translation>
+    </message>
+    <message>
+        <source>読み込んだ問題に次のエラーがあります。直すまで保存できません:
+%1</source>
+        <translation>The questions read in have these errors. The set cannot be saved until they are fixed:
+%1</translation>
+    </message>
+    <message>
+        <source>読み込みは「元に戻す」で取り消せます。</source>
+        <translation>Undo takes the import back.</translation>
+    </message>
+    <message>
+        <source>読み込む(&amp;I)</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 番</source>
+        <translation>Question %1</translation>
+    </message>
+    <message>
+        <source>（読めないファイル）</source>
+        <translation>(unreadable file)</translation>
     </message>
 </context>
 <context>
@@ -379,34 +584,6 @@
         <source>読み込み</source>
         <translation>Import</translation>
     </message>
-    <message numerus="yes">
-        <source>「%1」を読み込むと、次の %n 問が変わります:
-%2</source>
-        <translation>
-            <numerusform>Importing “%1” changes this question:
-%2</numerusform>
-            <numerusform>Importing “%1” changes these %n questions:
-%2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>読み込みは「元に戻す」で取り消せます。</source>
-        <translation>Undo takes the import back.</translation>
-    </message>
-    <message>
-        <source>読み込んだ問題に次のエラーがあります。直すまで保存できません:
-%1
-
-</source>
-        <translation>The imported questions have these errors, which must be corrected before the set can be saved:
-%1
-
-</translation>
-    </message>
-    <message>
-        <source>読み込む(&amp;I)</source>
-        <translation>&amp;Import</translation>
-    </message>
     <message>
         <source>読み込めません</source>
         <translation>Cannot Import</translation>
@@ -460,6 +637,33 @@
     <message>
         <source>「%1」に書き出しませんでした。次の問題を直してから書き出してください。</source>
         <translation>Nothing was written to “%1”. Mend these problems, then export again.</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>「%1」には、すでに問題ファイルがあります。</source>
+        <translation>“%1” already holds question files.</translation>
+    </message>
+    <message>
+        <source>この問題集で置き換えると、そのフォルダーの問題は失われます。置き換えますか？</source>
+        <translation>Replacing them with this set loses the questions in that folder. Replace them?</translation>
+    </message>
+    <message>
+        <source>置き換える(&amp;R)</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>「%1」の問題集は置き換えられません。何も書いていません。</source>
+        <translation>The set in “%1” cannot be replaced. Nothing was written.</translation>
+    </message>
+    <message numerus="yes">
+        <source>この問題集には読めなかった問題が %n 問あります。置き換えると、そのフォルダーの同じ番号のファイルが残り、二つの問題集が混ざります。空のフォルダーを選んでください。</source>
+        <translation>
+            <numerusform>%n question of this set could not be read. Its file in that folder would stay, and the two sets would be mixed. Choose an empty folder.</numerusform>
+            <numerusform>%n questions of this set could not be read. Their files in that folder would stay, and the two sets would be mixed. Choose an empty folder.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -539,6 +743,10 @@
     <message>
         <source>警告（%1）: %2</source>
         <translation>Warning (%1): %2</translation>
+    </message>
+    <message>
+        <source>読み取り専用</source>
+        <translation>read-only</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -46,31 +48,55 @@ struct FixtureFolder {
     QTemporaryDir dir;
 };
 
-// What a message box said before it was answered.
+// What a dialog said before it was answered.
 struct SeenBox {
     bool shown = false;
     QString text;         // its text and informative text, one after the other
     QStringList buttons;  // the texts of its buttons
 };
 
-// Answers the next message box named `name` by clicking the button whose text begins with `button`, as soon as
+// What a dialog says: a message box's text and informative text; another dialog's labels and the lines of its
+// trees, one after the other.
+inline QString DialogText(const QDialog& dialog) {
+    if (const auto* box = qobject_cast<const QMessageBox*>(&dialog)) {
+        return box->text() + QLatin1Char('\n') + box->informativeText();
+    }
+    QStringList lines;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        lines << label->text();
+    }
+    for (const QTreeWidget* tree : dialog.findChildren<QTreeWidget*>()) {
+        for (QTreeWidgetItemIterator item(const_cast<QTreeWidget*>(tree)); *item; ++item) {
+            QStringList cells;
+            for (int column = 0; column < tree->columnCount(); ++column) {
+                cells << (*item)->text(column);
+            }
+            lines << cells.join(QLatin1Char('\t'));
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Answers the next dialog named `name` by clicking the button whose text begins with `button`, as soon as
 // it is open, and tells what it said. REQUIRES: `seen` outlives the box.
 inline void AnswerNextBox(const char* name, const QString& button, SeenBox* seen) {
     auto* timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [=] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!box || box->objectName() != QLatin1String(name) || !box->isVisible()) {
             return;
         }
         timer->stop();
         timer->deleteLater();
         seen->shown = true;
-        seen->text = box->text() + QLatin1Char('\n') + box->informativeText();
-        for (QAbstractButton* candidate : box->buttons()) {
+        seen->text = DialogText(*box);
+        auto* message = qobject_cast<QMessageBox*>(box);
+        const QList<QAbstractButton*> buttons = message ? message->buttons() : box->findChildren<QAbstractButton*>();
+        for (QAbstractButton* candidate : buttons) {
             seen->buttons << candidate->text();
         }
-        for (QAbstractButton* candidate : box->buttons()) {
+        for (QAbstractButton* candidate : buttons) {
             if (candidate->text().startsWith(button)) {
                 candidate->click();
                 return;

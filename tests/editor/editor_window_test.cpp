@@ -1,5 +1,5 @@
 // The editor's window with a set on disk: what Save writes and when it refuses or asks, the question before
-// closing with unsaved changes, and an import that shows what it changes.
+// closing with unsaved changes, and an import that shows what it changes, field by field.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -224,6 +224,11 @@ private slots:
         QVERIFY2(asked.text.contains(QStringLiteral("7、45、51")), qPrintable(asked.text));
         // The error it brings is named before anything changes, at its line of the file.
         QVERIFY2(asked.text.contains(QStringLiteral("set.csv:52:")), qPrintable(asked.text));
+        // Each question that changes, field by field, the text now beside the text it gets, with its problems.
+        QVERIFY2(asked.text.contains(QStringLiteral("答え\tanswer7\tspreadsheet")), qPrintable(asked.text));
+        QVERIFY2(asked.text.contains(QStringLiteral("問題文\t問題 45\t表計算で変えた")), qPrintable(asked.text));
+        QVERIFY2(!asked.text.contains(QStringLiteral("問題文\t問題 7")), qPrintable(asked.text));  // as it was
+        QVERIFY2(asked.text.contains(QStringLiteral("警告（表示する正解）")), qPrintable(asked.text));
         QCOMPARE(fixture.model().UndoStack().count(), imported ? 1 : 0);
         QCOMPARE(fixture.model().Record(44)->Prompt == "表計算で変えた", imported);
         if (imported) {
@@ -362,14 +367,19 @@ private slots:
     }
 
     // A question typed into such a row replaces the file, and Save says so first, naming it.
+    // 名前を付けて保存 onto the set's own folder is Save, and asks the same.
     void savingOverAnUnreadableFileAsks_data() {
         QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("saveAs");
         QTest::addColumn<bool>("written");
-        QTest::addRow("置き換えて保存") << QStringLiteral("置き換えて保存") << true;
-        QTest::addRow("キャンセル") << QStringLiteral("キャンセル") << false;
+        QTest::addRow("置き換えて保存") << QStringLiteral("置き換えて保存") << false << true;
+        QTest::addRow("キャンセル") << QStringLiteral("キャンセル") << false << false;
+        QTest::addRow("Save As onto its folder: 置き換えて保存") << QStringLiteral("置き換えて保存") << true << true;
+        QTest::addRow("Save As onto its folder: キャンセル") << QStringLiteral("キャンセル") << true << false;
     }
     void savingOverAnUnreadableFileAsks() {
         QFETCH(QString, answer);
+        QFETCH(bool, saveAs);
         QFETCH(bool, written);
         FixtureFolder folder;
         const QByteArray broken = "9,\"no end";
@@ -378,10 +388,32 @@ private slots:
         QVERIFY(window.Model().setData(window.Model().index(8, Model::PromptColumn), QStringLiteral("新しい問題")));
         SeenBox asked;
         AnswerNextBox("replaceUnreadableBox", answer, &asked);
-        QCOMPARE(window.Save(), written);
+        QCOMPARE(saveAs ? window.SaveAs(folder.path()) : window.Save(), written);
         QVERIFY(asked.shown);
         QVERIFY2(asked.text.contains(QStringLiteral("9.txt")), qPrintable(asked.text));
         QCOMPARE(folder.bytes(9) == broken, !written);
+    }
+
+    // The preview shows the store's plan: the warning that a row replaces a file that could not be read.
+    void anImportOverAnUnreadableFileSaysSoInThePreview() {
+        FixtureFolder folder;
+        Overwrite(folder.file(9), "9,\"no end");
+        EditorWindow window(folder.path());
+        const QString csv = folder.dir.filePath(QStringLiteral("mend.csv"));
+        {
+            const QuestionRecord mended = FixtureQuestion(9);
+            std::ofstream out(csv.toStdString(), std::ios::binary);
+            out << "番号,問題文,前の英文,後の英文,答え,表示する正解\r\n9," << mended.Prompt << ',' << mended.LeadIn
+                << ',' << mended.FollowOn << ',' << mended.Answer << ',' << mended.ShownAnswer << "\r\n";
+        }
+        SeenBox asked;
+        AnswerNextBox("importBox", QStringLiteral("キャンセル"), &asked);
+        QVERIFY(!window.ImportFile(csv));
+        QVERIFY(asked.shown);
+        QVERIFY2(asked.text.contains(QStringLiteral("9 番\t（読めないファイル）")), qPrintable(asked.text));
+        QVERIFY2(asked.text.contains(QStringLiteral("読めなかったファイルです。この行の問題で置き換えます")),
+                 qPrintable(asked.text));
+        QVERIFY(!window.Model().Record(8));
     }
 
     // The window refuses to export a set with an unreadable file, as the command line does, naming it.

@@ -1,7 +1,10 @@
-// 検索: the next cell holding a text, round past the end, and the bar's keys.
+// 検索 and 置換: the next cell holding a text, round past the end, with or without its letter case; the bar's
+// keys; replacing cell by cell and all at once.
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -50,17 +53,23 @@ private slots:
         QTest::addColumn<int>("row");  // -1: none
         QTest::addColumn<int>("column");
         QTest::addColumn<bool>("wrapped");
-        QTest::addRow("from nowhere: the first") << 0 << -1 << "take" << false << 0 << 1 << false;
-        QTest::addRow("letter case aside") << 0 << 1 << "take" << false << 1 << 2 << false;
-        QTest::addRow("inside a word") << 1 << 2 << "take" << false << 3 << 1 << false;
-        QTest::addRow("round past the end") << 3 << 1 << "take" << false << 0 << 1 << true;
-        QTest::addRow("backwards") << 3 << 1 << "take" << true << 1 << 2 << false;
-        QTest::addRow("backwards round past the start") << 0 << 1 << "take" << true << 3 << 1 << true;
-        QTest::addRow("the only one is the current cell") << 2 << 1 << "z" << false << 2 << 2 << false;
-        QTest::addRow("found only in the cell it starts from") << 3 << 2 << "w" << false << 3 << 2 << true;
-        QTest::addRow("a column not searched counts as its row's start") << 1 << 0 << "y" << false << 1 << 1 << false;
-        QTest::addRow("nowhere") << 0 << 1 << "nothing" << false << -1 << -1 << false;
-        QTest::addRow("an empty text finds nothing") << 0 << 1 << "" << false << -1 << -1 << false;
+        QTest::addColumn<bool>("matchCase");
+        QTest::addRow("from nowhere: the first") << 0 << -1 << "take" << false << 0 << 1 << false << false;
+        QTest::addRow("letter case aside") << 0 << 1 << "take" << false << 1 << 2 << false << false;
+        QTest::addRow("inside a word") << 1 << 2 << "take" << false << 3 << 1 << false << false;
+        QTest::addRow("round past the end") << 3 << 1 << "take" << false << 0 << 1 << true << false;
+        QTest::addRow("backwards") << 3 << 1 << "take" << true << 1 << 2 << false << false;
+        QTest::addRow("backwards round past the start") << 0 << 1 << "take" << true << 3 << 1 << true << false;
+        QTest::addRow("the only one is the current cell") << 2 << 1 << "z" << false << 2 << 2 << false << false;
+        QTest::addRow("found only in the cell it starts from") << 3 << 2 << "w" << false << 3 << 2 << true << false;
+        QTest::addRow("a column not searched counts as its row's start")
+            << 1 << 0 << "y" << false << 1 << 1 << false << false;
+        QTest::addRow("nowhere") << 0 << 1 << "nothing" << false << -1 << -1 << false << false;
+        QTest::addRow("an empty text finds nothing") << 0 << 1 << "" << false << -1 << -1 << false << false;
+        QTest::addRow("letter case counting passes over another case")
+            << 0 << 1 << "take" << false << 3 << 1 << false << true;
+        QTest::addRow("letter case counting: only the same case")
+            << 0 << 1 << "TAKE" << false << 1 << 2 << false << true;
     }
     void findsTheNextCellRoundTheEnd() {
         QFETCH(int, fromRow);
@@ -70,11 +79,13 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, column);
         QFETCH(bool, wrapped);
+        QFETCH(bool, matchCase);
         QStandardItemModel model;
         Fill(model);
         const QModelIndex from = fromColumn < 0 ? QModelIndex() : model.index(fromRow, fromColumn);
         bool wentRound = !wrapped;
-        const QModelIndex found = FindCell(model, from, text, {1, 2}, backwards, &wentRound);
+        const Qt::CaseSensitivity letterCase = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        const QModelIndex found = FindCell(model, from, text, {1, 2}, backwards, &wentRound, letterCase);
         QCOMPARE(found.isValid() ? found.row() : -1, row);
         QCOMPARE(found.isValid() ? found.column() : -1, column);
         QCOMPARE(wentRound, wrapped);
@@ -109,6 +120,46 @@ private slots:
         QTest::keyClick(box, Qt::Key_Escape);
         QVERIFY(!box->isVisible());
         QCOMPARE(QApplication::focusWidget(), &window.Table());
+    }
+
+    void replaceGoesCellByCellAndReplaceAllIsOneStep() {
+        EditorWindow window;
+        Model& model = window.Model();
+        model.setData(model.index(9, Model::AnswerColumn), QStringLiteral("take it"));
+        model.setData(model.index(19, Model::PromptColumn), QStringLiteral("Take"));
+        model.setData(model.index(29, Model::ShownAnswerColumn), QStringLiteral("TAKE off, take on"));
+        const int steps = model.UndoStack().count();
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.Table().setFocus();
+        window.Table().setCurrentIndex(model.index(0, Model::PromptColumn));
+        QTest::keyClick(&window.Table(), Qt::Key_H, Qt::ControlModifier);
+        auto* box = window.findChild<QLineEdit*>(QStringLiteral("findBox"));
+        auto* replacement = window.findChild<QLineEdit*>(QStringLiteral("replaceBox"));
+        auto* replace = window.findChild<QPushButton*>(QStringLiteral("replaceButton"));
+        QVERIFY(replacement->isVisible());
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClicks(box, "take");
+        QTest::keyClicks(replacement, "hold");
+
+        QTest::mouseClick(replace, Qt::LeftButton);  // the current cell holds none: only finds
+        QCOMPARE(window.Table().currentIndex(), model.index(9, Model::AnswerColumn));
+        QCOMPARE(model.UndoStack().count(), steps);
+        QTest::mouseClick(replace, Qt::LeftButton);  // replaces there, then finds the next
+        QCOMPARE(model.data(model.index(9, Model::AnswerColumn), Qt::EditRole).toString(), QStringLiteral("hold it"));
+        QCOMPARE(window.Table().currentIndex(), model.index(19, Model::PromptColumn));
+
+        // Letter case counting, すべて置換 changes only the cells with the same case, in one step.
+        window.findChild<QCheckBox*>(QStringLiteral("matchCase"))->setChecked(true);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("replaceAllButton")), Qt::LeftButton);
+        QCOMPARE(model.data(model.index(19, Model::PromptColumn), Qt::EditRole).toString(), QStringLiteral("Take"));
+        QCOMPARE(model.data(model.index(29, Model::ShownAnswerColumn), Qt::EditRole).toString(),
+                 QStringLiteral("TAKE off, hold on"));
+        QCOMPARE(model.UndoStack().count(), steps + 2);
+        model.UndoStack().undo();
+        QCOMPARE(model.data(model.index(29, Model::ShownAnswerColumn), Qt::EditRole).toString(),
+                 QStringLiteral("TAKE off, take on"));
     }
 };
 

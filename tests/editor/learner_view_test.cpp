@@ -81,6 +81,25 @@ private slots:
         QCOMPARE(problems->count(), 1);  // the line that says there is nothing
     }
 
+    void followsACellWhileItIsTypedInBeforeItIsKept() {
+        ViewFixture view;
+        view.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view.window));
+        Model& model = view.window.Model();
+        QuestionTableView& table = view.window.Table();
+        table.setFocus();
+        table.setCurrentIndex(model.index(ViewFixture::row, Model::LeadInColumn));
+        QTest::keyClick(&table, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, "Typed");
+        QCOMPARE(view.shown("Label2"), QStringLiteral("Typed"));
+        QCOMPARE(model.Record(ViewFixture::row)->LeadIn, std::string("Lead 12"));  // not kept yet
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCOMPARE(view.shown("Label2"), QStringLiteral("Lead 12"));
+    }
+
     void oneControlSwitchesBetweenTheThreeViews_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("prompt");
@@ -181,7 +200,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         QCOMPARE(QApplication::focusWidget(), table);
-        const QStringList expected{"questionTable", "viewQuestion", "tryBox", "judgeButton", "problemList"};
+        const QStringList expected{"questionTable", "viewQuestion", "tryBox",
+                                   "judgeButton",   "problemList",  "problemCounts"};
         QStringList names;
         for (QWidget* widget : chain) {
             names << widget->objectName();

@@ -205,6 +205,17 @@ private slots:
         QVERIFY(model.Errors().empty());
     }
 
+    void aScreenReaderHearsWhichCellsAreReadOnly() {
+        Model model;
+        model.Reset(Model::EmptySet(), {});
+        for (const int column : {int(Model::NumberColumn), int(Model::ProblemsColumn)}) {
+            QVERIFY(!(model.flags(model.index(3, column)) & Qt::ItemIsEditable));
+            QVERIFY2(Cell(model, 3, column, Qt::AccessibleDescriptionRole).endsWith(QStringLiteral("読み取り専用")),
+                     qPrintable(Cell(model, 3, column, Qt::AccessibleDescriptionRole)));
+        }
+        QVERIFY(Cell(model, 3, Model::PromptColumn, Qt::AccessibleDescriptionRole).isEmpty());
+    }
+
     void errorsAndWarningsHaveIconsOfTheirOwn() {
         Model model;
         QVERIFY(!model.ProblemIcon(Severity::Error).isNull());

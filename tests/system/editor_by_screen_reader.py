@@ -225,6 +225,13 @@ def check_table(window):
     if not shown_answer.description.startswith("警告: "):
         fail("the shown answer of question 1, which has a warning, describes itself as %r" % shown_answer.description)
     print("a cell's problem: %r" % shown_answer.description)
+    # The number and the problems are not typed in, and say so.
+    for column in (0, len(COLUMNS) - 1):
+        cell = cells.getAccessibleAt(0, column)
+        if not cell.description.endswith("読み取り専用"):
+            fail("the cell of question 1 under %s describes itself as %r, not as read-only"
+                 % (COLUMNS[column], cell.description))
+    print("read-only cells: %r" % cells.getAccessibleAt(0, 0).description)
 
 
 def check_learner_view(window):

@@ -3,8 +3,8 @@
 # X server with the accessibility bus, and worked through the bus alone (editor_by_screen_reader.py view): its
 # window, menus, table, cells read with their column, the learner's view in its three scenes, the try box and
 # a name on every control. Then, by keyboard, the current cell moves to question 2 and the learner's view
-# follows, and the find bar opens with a name on each of its controls. Writes the editor window's accessibility
-# tree and screenshots into SCRATCH_FOLDER.
+# follows, the find bar opens with a name on each of its controls, and the import's file dialog has Qt's own
+# buttons in Japanese. Writes the editor window's accessibility tree and screenshots into SCRATCH_FOLDER.
 # Usage: editor_by_screen_reader_under_xvfb.sh EDITOR WM_STAND_IN QUESTION_FIXTURE SCRATCH_FOLDER
 set -euo pipefail
 
@@ -42,5 +42,22 @@ wait_to_hear "$editor_pid" "= Lead 3" || fail "Ctrl+F opens no find bar that can
 $heard"
 screenshot "$editor" 4-find-bar.png
 "$python" "$here/editor_by_screen_reader.py" named "$editor_pid" || fail "the find bar has controls without a name"
+xdotool key Escape
+
+# Qt's own dialogs speak Japanese with the editor: the file dialog of ファイル → 読み込み reads 開く and
+# キャンセル (Qt's translations, package qt6-translations-l10n).
+xdotool windowfocus --sync "$editor" key alt+f i
+dialog=$(window_captioned '^読み込む CSV ファイル$') || fail "ファイル → 読み込み opens no file dialog"
+wait_to_hear "$editor_pid" "読み込む CSV ファイル" || fail "the file dialog cannot be heard"
+screenshot "$dialog" 5-file-dialog.png
+# The dialog's lines alone: from its own line to the next window's.
+dialog_heard=$(awk '/^[a-z ]+: 読み込む CSV ファイル$/ {inside = 1; next} /^[^ ]/ {inside = 0} inside' <<<"$heard")
+for button in "開く" "キャンセル"; do
+    grep -qE -- "button: $button(\\(.\\))?$" <<<"$dialog_heard" ||
+        fail "the file dialog has no button 「$button」; a screen reader hears:
+$dialog_heard"
+done
+echo "the file dialog's buttons read 開く and キャンセル"
+xdotool windowfocus --sync "$dialog" key Escape
 close_editor saved
 echo "PASS"

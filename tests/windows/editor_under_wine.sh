@@ -52,9 +52,12 @@ edit_cell() {
 start_x_server
 start_wine
 cd "$folder"
-# The question check measures the shipped set with the quiz's fonts, as the editor's window does: no problem.
-"${japanese[@]}" wine tamvesio-question-check.exe question >"$work/check.log" 2>&1 ||
-    fail "the question check finds problems in the shipped set: $(cat "$work/check.log")"
+# The question check measures the shipped set with the quiz's fonts, as the editor's window does: no problem,
+# in Japanese as in the C locale (Wine then names the IPA faces in English).
+for locale in ja_JP.UTF-8 C; do
+    LANG=$locale LC_ALL=$locale wine tamvesio-question-check.exe question >"$work/check.log" 2>&1 ||
+        fail "the question check under $locale finds problems in the shipped set: $(cat "$work/check.log")"
+done
 "${japanese[@]}" wine tamvesio-editor.exe >"$work/editor.log" 2>&1 &
 editor_pid=$!
 background+=("$editor_pid")
@@ -69,7 +72,7 @@ xdotool mousemove --window "$editor" 200 10
 to_cell 4
 edit_cell hand
 to_cell 5
-edit_cell "Can you hand me the salt?"
+edit_cell "Can you hand the salt?"
 import -window "$editor" "$shots/$shot_prefix-2-changed.png"
 keys ctrl+s
 saved=false
@@ -89,7 +92,7 @@ done)
 [ "$changed" = 28.txt ] || fail "the save changed these files, not only 28.txt: $changed"
 [ "$(ls "$folder/question" | wc -l)" -eq 70 ] || fail "the save left other files in question\\: $(ls "$folder/question")"
 fields_of "$folder/question/28.txt" >"$work/fields"
-printf '%s\n' 28 "$(sed -n 2p "$work/fields")" "Can you" "me the salt?" hand "Can you hand me the salt?" >"$work/expected"
+printf '%s\n' 28 "$(sed -n 2p "$work/fields")" "Can you" "the salt?" hand "Can you hand the salt?" >"$work/expected"
 diff "$work/expected" "$work/fields" >&2 || fail "question\\28.txt does not read back with the new answer"
 echo "saved: only question\\28.txt changed, and it reads back with the answer \"hand\""
 

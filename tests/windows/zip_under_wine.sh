@@ -27,6 +27,9 @@ mkdir "$work/unpacked"
 folder=$work/unpacked/Tamvesio
 [ "$(ls "$folder/question" | wc -l)" -eq 70 ] || fail "question\\ does not hold the 70 files"
 [ -f "$folder/使い方.txt" ] || fail "no 使い方.txt in the zip"
+# Qt's own Japanese texts, which the Japanese editor's dialogs load from beside it.
+[ -f "$folder/translations/qtbase_ja.qm" ] ||
+    fail "no translations\\qtbase_ja.qm in the zip: the Japanese editor's dialogs would speak English"
 
 start_x_server
 start_wine
