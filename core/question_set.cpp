@@ -47,22 +47,6 @@ QuestionSlot LoadSlot(const fs::path& path) {
     return slot;
 }
 
-// Why `folder` could not be made. A folder on the way that is there but takes no new entry (a read-only place,
-// a system folder such as /proc) is called so: the system's own answer there is often "no such file".
-std::string WhyNoFolder(const fs::path& folder, const std::error_code& error) {
-    std::error_code ignored;
-    fs::path existing = folder.parent_path();
-    while (!existing.empty() && !fs::exists(existing, ignored) && existing != existing.parent_path()) {
-        existing = existing.parent_path();
-    }
-    const std::string answer =
-        "システムの答え: " + error.message() + "（エラー番号 " + std::to_string(error.value()) + "）";
-    if (!existing.empty() && fs::is_directory(existing, ignored)) {
-        return "フォルダー「" + existing.string() + "」はありますが、その中に書き込めません。" + answer;
-    }
-    return answer;
-}
-
 }  // namespace
 
 QuestionSet LoadQuestionSet(const fs::path& folder) {
@@ -92,12 +76,7 @@ std::map<int, FileStamp> SaveQuestions(const fs::path& folder, const std::map<in
             throw RunTimeError(error.code(), "問題 " + std::to_string(number) + " を保存できません。" + error.what());
         }
     }
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) {
-        throw RunTimeError(ErrorCode::CannotWrite,
-                           "フォルダー「" + folder.string() + "」を作れません。" + WhyNoFolder(folder, error));
-    }
+    CreateFolderDurably(folder);
     WriteFilesAtomically(files);
     std::map<int, FileStamp> stamps;
     auto file = files.begin();

@@ -36,11 +36,12 @@ QuestionSet LoadQuestionSet(const std::filesystem::path& folder);
 // another program since it was read or saved.
 std::vector<int> ChangedOnDisk(const std::filesystem::path& folder, const QuestionSet& set);
 
-// Writes the given questions (number 1..70 → record) into `folder` with WriteFilesAtomically, creating the folder
-// when it is missing; returns the new stamps of the files written. Every record is encoded before any file is
-// touched.
-// THROWS RunTimeError, having changed no file: CannotEncode naming the question and field (WriteQuestion's
-// refusal), CannotWrite naming the file or folder and the reason.
+// Writes the given questions (number 1..70 → record) into `folder` with WriteFilesAtomically, making the folder
+// when it is missing (CreateFolderDurably); returns the new stamps of the files written. Every record is encoded
+// before any file is touched.
+// THROWS RunTimeError: CannotEncode naming the question and field (WriteQuestion's refusal), having changed no
+// file; CannotWrite naming the file or folder and the reason, having changed no file (a folder it made may stay);
+// WrittenInPart when files did change (WriteFilesAtomically's message says which are new).
 std::map<int, FileStamp> SaveQuestions(const std::filesystem::path& folder,
                                        const std::map<int, QuestionRecord>& questions);
 

@@ -202,6 +202,9 @@ FolderImport ImportIntoFolder(const fs::path& csv, const fs::path& folder) {
     if (result.plan.refusals.empty() && result.plan.recordErrors.empty()) {
         if (!result.plan.changing.empty()) {
             SaveQuestions(result.folder, result.plan.changing);
+        } else if (IsFolder(result.folder)) {
+            // A writer killed after its last rename leaves its second names; no write comes to remove them.
+            RemoveLeftoverTemporaries(result.folder);
         }
         result.written = true;
     }

@@ -11,6 +11,7 @@
 
 #include "core/question_csv.h"
 #include "editor/fixture_question.h"
+#include "support/processes.h"
 #include "support/temp_folder.h"
 
 namespace tamvesio {
@@ -121,6 +122,26 @@ TEST(ImportIntoFolder, ARefusedImportWritesNothingAndMakesNoFolder) {
     EXPECT_FALSE(withError.written);
     EXPECT_FALSE(withError.plan.recordErrors.empty());
     EXPECT_FALSE(fs::exists(folder / "question"));
+}
+
+// A writer killed after its last rename leaves second names beside files that are new; an import that finds
+// nothing to change still clears them, and touches nothing else.
+TEST(ImportIntoFolder, ThatChangesNothingStillClearsAKilledWritersLeftovers) {
+    TempFolder folder;
+    const std::map<int, QuestionRecord> questions = Questions(1, 70);
+    SaveQuestions(folder / "question", questions);
+    WriteBytes(folder / "set.csv", Csv(questions));
+    const std::string ended = std::to_string(testing::EndedProcess());
+    const fs::path leftover = folder / "question" / (".3.txt.old-" + ended + "-1-2");
+    const fs::path notOurs = folder / "question" / ".3.txt.old-notes";
+    WriteBytes(leftover, "old");
+    WriteBytes(notOurs, "mine");
+
+    const FolderImport again = ImportIntoFolder(folder / "set.csv", folder.path());
+    EXPECT_TRUE(again.written);
+    EXPECT_TRUE(again.plan.changing.empty());
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_TRUE(fs::exists(notOurs));
 }
 
 struct ExportCase {

@@ -11,6 +11,7 @@
 #include "platform/run_time_error.h"
 #include "support/failing_file_system_calls.h"
 #include "support/file_identity.h"
+#include "support/processes.h"
 #include "support/temp_folder.h"
 
 #ifdef _WIN32
@@ -370,39 +371,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderSyncFailure{"TooManyOpenFiles", TooManyOpenFiles, "開いているファイルが多すぎます"}),
     [](const ::testing::TestParamInfo<FolderSyncFailure>& info) { return std::string(info.param.name); });
 
-// A process that has run and ended.
-unsigned long EndedProcess() {
-#ifdef _WIN32
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    std::wstring command = L"cmd.exe /c exit 0";
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
-                        &process)) {
-        ADD_FAILURE() << "cannot start cmd.exe";
-        return 0;
-    }
-    WaitForSingleObject(process.hProcess, INFINITE);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return process.dwProcessId;
-#else
-    const pid_t child = fork();
-    if (child == 0) {
-        _exit(0);
-    }
-    waitpid(child, nullptr, 0);
-    return static_cast<unsigned long>(child);
-#endif
-}
-
-unsigned long ThisProcess() {
-#ifdef _WIN32
-    return GetCurrentProcessId();
-#else
-    return static_cast<unsigned long>(getpid());
-#endif
-}
+using testing::EndedProcess;
+using testing::ThisProcess;
 
 TEST(RemoveLeftoverTemporaries, RemovesOnlyTheWritersOwnFilesLeftByAProcessThatEnded) {
     TempFolder folder;
