@@ -102,10 +102,13 @@ expect_nothing_left() {
 }
 
 # Starts Xvfb on a display number it picks itself (-displayfd), so that checks running side by side never race
-# for the same number, and points DISPLAY at it.
+# for the same number, and points DISPLAY at it. The server never resets (-noreset): by default it resets
+# whenever its last client leaves (a tool, the bus launcher that sets a root property, the program before the
+# next one) and drops every connection still being set up then, so that a program started at that moment could
+# not connect, on a busy machine about one start in twenty.
 start_x_server() {
     : >"$work/display"  # there before the server writes to it, so the first look finds it
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     background+=("$!")
     local display=""
     for _ in $(seq 200); do
