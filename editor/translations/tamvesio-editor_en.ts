@@ -419,6 +419,18 @@
         <source>「%1」の問題は、今の問題集と同じです。変わる問題はありません。</source>
         <translation>The questions in “%1” are the same as in the set. No question changes.</translation>
     </message>
+    <message>
+        <source>予期しないエラー</source>
+        <translation>Unexpected Error</translation>
+    </message>
+    <message>
+        <source>予期しないエラーが起きたため、いまの操作は途中で止まりました。</source>
+        <translation>An unexpected error stopped what was being done before it was finished.</translation>
+    </message>
+    <message>
+        <source>問題集は、保存していない変更も含めて、このウィンドウにそのまま残っています。保存できます。</source>
+        <translation>The set is still in this window, unsaved changes included. It can be saved.</translation>
+    </message>
 </context>
 <context>
     <name>tamvesio::QuestionTableModel</name>
