@@ -134,9 +134,12 @@ start_accessibility_bus() {
     "$python" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
     "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
     background+=("$!")
+    # Asked for its owner, the bus daemon starts no launcher of its own; a call to org.a11y.Bus before the one
+    # started here owned the name would, and two launchers with a bus each race for the name and for the root
+    # window's AT_SPI_BUS property: the program and the reader could end up on different buses.
     for _ in $(seq 100); do
-        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 &&
-            return 0
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetNameOwner string:org.a11y.Bus >/dev/null 2>&1 && return 0
         sleep 0.05
     done
     fail "the accessibility bus did not start: $(cat "$work/launcher.log")"
