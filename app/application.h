@@ -1,24 +1,20 @@
 #pragma once
 
-#include <QApplication>
+#include "screens/guarded_application.h"
 
 namespace tamvesio {
 
-// The program's QApplication. The windows end the program themselves on a run-time error from one of their
-// handlers (ScreenFlow::EndWithError); should an exception still escape from any event handler, it is caught
-// here, where the event was delivered, instead of travelling on through the event loop, and ends the program
-// the same way: one message box titled "Tamvesio" with the error's message, exit status 1.
-//
-// The program has no command line: whatever it was started with, Qt is given the program's name alone, so
-// that none of Qt's own options (-qwindowtitle, -stylesheet, -reverse, -platformpluginpath, -style...) can
-// change a caption, a style or a layout, load code or make the program open a file.
-class Application final : public QApplication {
+// The quiz's application. The windows end the program themselves on a run-time error from one of their
+// handlers (ScreenFlow::EndWithError); should an exception still escape from any event handler, it ends the
+// program the same way: one message box titled "Tamvesio" with the error's message, exit status 1.
+class Application final : public GuardedApplication {
     Q_OBJECT
 
 public:
     Application();
 
-    bool notify(QObject* receiver, QEvent* event) override;
+protected:
+    void Escaped(const std::exception& error) override;
 };
 
 }  // namespace tamvesio

@@ -5,6 +5,7 @@
 #include "core/set_store.h"
 #include "editor/command_line.h"
 #include "editor/editor_settings.h"
+#include "editor/editor_application.h"
 #include "editor/editor_window.h"
 #include "editor/translations.h"
 #include "platform/console.h"
@@ -14,14 +15,8 @@
 
 namespace {
 
-// What Qt sees as the command line: the program's name alone, so that none of Qt's own options can load code,
-// restyle the window or be taken for a folder. QApplication keeps both for the whole run.
-int fixedArgumentCount = 1;
-char programName[] = "tamvesio-editor";
-char* fixedArguments[] = {programName, nullptr};
-
 int RunWindow(const std::optional<std::filesystem::path>& given) {
-    QApplication application(fixedArgumentCount, fixedArguments);
+    tamvesio::EditorApplication application;
     QApplication::setApplicationName(QStringLiteral("tamvesio-editor"));
     QApplication::setApplicationVersion(QStringLiteral(TAMVESIO_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tamvesio.Tamvesio.Editor"));

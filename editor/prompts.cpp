@@ -190,4 +190,14 @@ void Prompts::TellNothingToImport(QWidget* parent, const QString& file) {
     box.exec();
 }
 
+void Prompts::TellUnexpectedError(QWidget* parent, const std::exception& error) {
+    QMessageBox box(QMessageBox::Critical, tr("予期しないエラー"),
+                    tr("予期しないエラーが起きたため、いまの操作は途中で止まりました。"), QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("unexpectedErrorBox"));
+    box.setInformativeText(
+        QString::fromUtf8(error.what()) + QStringLiteral("\n\n") +
+        tr("問題集は、保存していない変更も含めて、このウィンドウにそのまま残っています。保存できます。"));
+    box.exec();
+}
+
 }  // namespace tamvesio

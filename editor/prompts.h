@@ -59,6 +59,10 @@ public:
 
     // "nothingToImportBox": `file` holds the set as it is.
     static void TellNothingToImport(QWidget* parent, const QString& file);
+
+    // "unexpectedErrorBox": what the editor was doing stopped on `error`; the set is still in the window, with
+    // its unsaved changes, and can be saved.
+    static void TellUnexpectedError(QWidget* parent, const std::exception& error);
 };
 
 }  // namespace tamvesio

@@ -56,8 +56,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Our own X server on the first free display, with the resolution the layouts are designed for.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Our own X server on the first free display, with the resolution the layouts are designed for; it never resets
+# when its last client leaves, which would drop the next program's connection (see tests/system/x_session.sh).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }

@@ -17,8 +17,10 @@ build=build/fuzz
 targets=(fuzz_field_reader fuzz_cp932 fuzz_numeric_value fuzz_csv)
 
 echo "== build the fuzz targets in $build"
+# shellcheck source=scripts/compiler-cache.sh
+source scripts/compiler-cache.sh
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DTAMVESIO_FUZZ=ON -DTAMVESIO_GUI=OFF -DBUILD_TESTING=OFF -DTAMVESIO_WERROR=ON >/dev/null
+    -DTAMVESIO_FUZZ=ON -DTAMVESIO_GUI=OFF -DBUILD_TESTING=OFF -DTAMVESIO_WERROR=ON "${compiler_cache[@]}" >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
 
 scratch=$(mktemp -d)

@@ -13,7 +13,7 @@ package_packages=(build-essential debhelper dpkg-dev)
 test_packages=("${package_packages[@]}" lintian googletest libgtest-dev clang clang-format xvfb xauth xdotool x11-utils
                imagemagick strace desktop-file-utils appstream dpkg-dev file libxcb1-dev
                locales dbus dbus-daemon at-spi2-core python3-pyatspi fonts-noto-cjk ibus ibus-mozc mozc-server mozc-data
-               weston xwayland qt6-wayland)
+               weston xwayland qt6-wayland ccache)
 bench_packages=(libbenchmark-dev libxcb1-dev xvfb xauth xdotool strace time)
 # Cross-building for Windows (Qt's host tools included: the Qt build reads the host's Qt6HostInfo from
 # qt6-base-dev, the editor's translations are compiled with the host's lrelease, and Qt's own Japanese texts come
@@ -21,11 +21,11 @@ bench_packages=(libbenchmark-dev libxcb1-dev xvfb xauth xdotool strace time)
 windows_packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
                   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
                   googletest libcsv-dev dpkg-dev wine wine64 nsis unzip xvfb xauth xdotool x11-utils imagemagick
-                  strace python3 fonts-ipafont-gothic fonts-ipafont-mincho)
-# The Debian 13 leg of the test command: on the host, what makes its Debian 13 root; in that root, the test list
-# and the compiler cache that spares its builds what an earlier run compiled already.
+                  strace python3 fonts-ipafont-gothic fonts-ipafont-mincho ccache)
+# The Debian 13 leg of the test command: on the host, what makes its Debian 13 root; in that root, the test list,
+# whose compiler cache spares its builds what an earlier run compiled already.
 debian13_packages=(debootstrap)
-debian13_root_packages=("${test_packages[@]}" ccache)
+debian13_root_packages=("${test_packages[@]}")
 
 wanted=("${run_packages[@]}")
 case "${1:-run}" in

@@ -12,6 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh test
 jobs=$(nproc)
+# shellcheck source=scripts/compiler-cache.sh
+source scripts/compiler-cache.sh
 
 echo "== format check"
 git ls-files -- '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
@@ -23,7 +25,7 @@ if git grep -n -E '#\s*include\s*[<"](Q[A-Za-z]|qt)' -- platform core; then
 fi
 
 echo "== build and tests"
-cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMVESIO_WERROR=ON
+cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAMVESIO_WERROR=ON "${compiler_cache[@]}"
 cmake --build build/ci --parallel "$jobs"
 ctest --test-dir build/ci --output-on-failure --parallel "$jobs" --timeout 300
 
@@ -31,7 +33,8 @@ echo "== platform/ and core/ tests cross-built for Windows, under Wine"
 TAMVESIO_JOBS=$jobs bash scripts/windows-build.sh tests
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAMVESIO_WERROR=ON -DTAMVESIO_SANITIZE=ON
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAMVESIO_WERROR=ON -DTAMVESIO_SANITIZE=ON \
+    "${compiler_cache[@]}"
 cmake --build build/asan --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build/asan --output-on-failure --parallel "$jobs" --timeout 600

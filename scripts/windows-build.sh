@@ -25,6 +25,8 @@ cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/tamvesio
 out_dir=$source_dir/build/windows
 
 bash scripts/setup-debian.sh windows
+# shellcheck source=scripts/compiler-cache.sh
+source scripts/compiler-cache.sh
 
 # The MinGW runtime the program and the tests load: the C++ library, the unwinder and the thread library.
 gcc_runtime_dir=/usr/lib/gcc/$triplet/$(ls /usr/lib/gcc/$triplet | grep -- -posix | sort -V | tail -n 1)
@@ -180,7 +182,7 @@ run_core_tests() {
     export WINEPATH="Z:${gcc_runtime_dir//\//\\};Z:${thread_runtime_dir//\//\\}"
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_PREFIX_PATH="$googletest_prefix" -DCMAKE_FIND_ROOT_PATH="$googletest_prefix" \
-        -DTAMVESIO_GUI=OFF -DTAMVESIO_WERROR=ON >/dev/null
+        -DTAMVESIO_GUI=OFF -DTAMVESIO_WERROR=ON "${compiler_cache[@]}" >/dev/null
     cmake --build "$build" --parallel "$jobs"
     ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 300
     unset WINEPREFIX WINEPATH

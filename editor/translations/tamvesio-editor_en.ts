@@ -665,6 +665,18 @@
             <numerusform>%n questions of this set could not be read. Their files in that folder would stay, and the two sets would be mixed. Choose an empty folder.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>予期しないエラー</source>
+        <translation>Unexpected Error</translation>
+    </message>
+    <message>
+        <source>予期しないエラーが起きたため、いまの操作は途中で止まりました。</source>
+        <translation>An unexpected error stopped what was being done before it was finished.</translation>
+    </message>
+    <message>
+        <source>問題集は、保存していない変更も含めて、このウィンドウにそのまま残っています。保存できます。</source>
+        <translation>The set is still in this window, unsaved changes included. It can be saved.</translation>
+    </message>
 </context>
 <context>
     <name>tamvesio::QuestionTableModel</name>

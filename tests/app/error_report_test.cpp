@@ -1,9 +1,7 @@
 // A run-time error in a handler ends the program after one message box titled "Tamvesio", with status 1.
-#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -15,48 +13,14 @@
 #include "platform/run_time_error.h"
 #include "screens/font_substitutions.h"
 #include "screens/label.h"
+#include "support/box_watcher.h"
 #include "support/fake_clock.h"
 #include "support/scripted_random.h"
 #include "support/time_lapse.h"
 
 namespace tamvesio {
 
-namespace {
-
-// Watches for message boxes while the event loop runs, notes what each said and clicks it away.
-class BoxWatcher {
-public:
-    BoxWatcher() {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box == m_lastBox) {
-                return;
-            }
-            m_lastBox = box;
-            titles << box->windowTitle();
-            texts << box->text();
-            icons << box->icon();
-            visibleBesides = 0;
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                visibleBesides += window != box && window->isVisible() ? 1 : 0;
-            }
-            box->buttons().constFirst()->click();
-        });
-        m_timer.start();
-    }
-
-    QStringList titles;
-    QStringList texts;
-    QList<QMessageBox::Icon> icons;
-    int visibleBesides = -1;  // windows of the program still visible while the box was up
-
-private:
-    QTimer m_timer;
-    QPointer<QMessageBox> m_lastBox;
-};
-
-}  // namespace
+using testing::BoxWatcher;
 
 class ErrorReportTest : public QObject {
     Q_OBJECT

@@ -26,8 +26,9 @@ run=$(cd "$work/run" && pwd -P)
 home=$(cd "$work/home" && pwd -P)
 trace=$work/trace
 
-# Names, kinds, modes, sizes, times and contents of everything in the folder $1.
-snapshot() { (cd "$1" && find . -printf '%p %y %m %s %T@\n' | sort && find . -type f -exec md5sum {} + | sort); }
+# Names, kinds, modes, sizes, identities (inode numbers: a file replaced by another of the same bytes and time has
+# a new one), times and contents of everything in the folder $1.
+snapshot() { (cd "$1" && find . -printf '%p %y %m %s %i %T@\n' | sort && find . -type f -exec md5sum {} + | sort); }
 
 # One line per call in the strace log that names a path: pid, call, "write" when the call can change a file or a
 # folder (else "read"), the path made absolute (against the folder strace shows for the directory descriptor,

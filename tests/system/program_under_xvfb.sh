@@ -8,7 +8,8 @@ set -euo pipefail
 if [ -z "${TAMVESIO_ON_XVFB:-}" ]; then
     command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is not installed"; exit 77; }
     export TAMVESIO_ON_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash "$0" "$@"
+    # -noreset: see start_x_server in x_session.sh.
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" bash "$0" "$@"
 fi
 
 # shellcheck source=tests/system/x_session.sh

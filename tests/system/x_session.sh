@@ -102,10 +102,13 @@ expect_nothing_left() {
 }
 
 # Starts Xvfb on a display number it picks itself (-displayfd), so that checks running side by side never race
-# for the same number, and points DISPLAY at it.
+# for the same number, and points DISPLAY at it. The server never resets (-noreset): by default it resets
+# whenever its last client leaves (a tool, the bus launcher that sets a root property, the program before the
+# next one) and drops every connection still being set up then, so that a program started at that moment could
+# not connect, on a busy machine about one start in twenty.
 start_x_server() {
     : >"$work/display"  # there before the server writes to it, so the first look finds it
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     background+=("$!")
     local display=""
     for _ in $(seq 200); do
@@ -131,9 +134,12 @@ start_accessibility_bus() {
     "$python" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
     "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
     background+=("$!")
+    # Asked for its owner, the bus daemon starts no launcher of its own; a call to org.a11y.Bus before the one
+    # started here owned the name would, and two launchers with a bus each race for the name and for the root
+    # window's AT_SPI_BUS property: the program and the reader could end up on different buses.
     for _ in $(seq 100); do
-        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 &&
-            return 0
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.GetNameOwner string:org.a11y.Bus >/dev/null 2>&1 && return 0
         sleep 0.05
     done
     fail "the accessibility bus did not start: $(cat "$work/launcher.log")"
