@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The platform/ and core/ suites built for the browser (WebAssembly, with Debian 13's emscripten) and run under
+# node, in the Debian 13 root of the browser build (scripts/web-root.sh); fails if any test fails, and lists the
+# tests that skip themselves there with their reasons.
+#
+# GoogleTest (Debian 13's source in /usr/src/googletest) and libcsv (Debian 13's source; the writing pieces read
+# CSV with it) are built for the browser once per version and kept in the root's cache, each under a lock of its
+# own, and a compiler cache there keeps what was compiled. Under node the tests reach the tree's fixtures and
+# their temporary folders in the host's own file system (NODERAWFS).
+#
+# Usage: scripts/web-tests.sh
+# Environment: TAMVESIO_JOBS (parallel jobs, default: all cores), XDG_CACHE_HOME.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ "${1:-}" != --in-root ]; then
+    exec bash scripts/web-root.sh 'bash scripts/web-tests.sh --in-root'
+fi
+
+# From here on, in the root (/src is this tree, /cache is kept between runs).
+jobs=${TAMVESIO_JOBS:-$(nproc)}
+build=build/web-tests
+emscripten=$(dpkg-query -W -f='${Version}' emscripten)
+# Emscripten's JavaScript exceptions, as the quiz for the browser has them: the run-time errors are exceptions.
+flags=-sDISABLE_EXCEPTION_CATCHING=0
+
+# Runs the command that follows with the lock of cache entry $1 (the file $1.lock) held, so that two runs at
+# once never build into the same folder and the second finds the first one's entry complete.
+with_cache_lock() {
+    local entry=$1
+    shift
+    (
+        exec 8>"$entry.lock"
+        flock 8
+        "$@"
+    )
+}
+
+# GoogleTest for the browser, without threads, into $googletest unless it is there.
+build_googletest() {
+    [ -f "$googletest/.complete" ] && return 0
+    echo "== GoogleTest $(dpkg-query -W -f='${Version}' googletest) for the browser"
+    rm -rf "$googletest" "$googletest.build"
+    emcmake cmake -S /usr/src/googletest -B "$googletest.build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$googletest" -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=ON \
+        -DCMAKE_CXX_FLAGS="$flags" >/dev/null
+    cmake --build "$googletest.build" --parallel "$jobs" >/dev/null
+    cmake --install "$googletest.build" >/dev/null
+    rm -rf "$googletest.build"
+    touch "$googletest/.complete"
+}
+
+# libcsv (one C file) from Debian's source for the browser, into $libcsv unless it is there.
+build_libcsv() {
+    [ -f "$libcsv/.complete" ] && return 0
+    echo "== libcsv $libcsv_version for the browser"
+    rm -rf "$libcsv" "$libcsv.src"
+    mkdir -p "$libcsv.src/download" "$libcsv/include" "$libcsv/lib"
+    (cd "$libcsv.src/download" && apt-get source -qq --download-only "libcsv=$libcsv_version" &&
+        dpkg-source --no-check -x ./*.dsc "$libcsv.src/libcsv" >/dev/null)
+    emcc -O2 -c "$libcsv.src/libcsv/libcsv.c" -o "$libcsv.src/libcsv.o"
+    emar rcs "$libcsv/lib/libcsv.a" "$libcsv.src/libcsv.o"
+    cp "$libcsv.src/libcsv/csv.h" "$libcsv/include/"
+    rm -rf "$libcsv.src"
+    touch "$libcsv/.complete"
+}
+
+started=$SECONDS
+googletest=/cache/googletest-$(dpkg-query -W -f='${Version}' googletest)-wasm-$emscripten
+libcsv_version=$(apt-cache showsrc libcsv | sed -n 's/^Version: //p' | sort -V | tail -n 1)
+libcsv=/cache/libcsv-$libcsv_version-wasm-$emscripten
+googletest=${googletest//[:+~]/_}
+libcsv=${libcsv//[:+~]/_}
+with_cache_lock "$googletest" build_googletest
+with_cache_lock "$libcsv" build_libcsv
+
+echo "== platform/ and core/ built for the browser (emscripten $emscripten)"
+export CCACHE_DIR=/cache/ccache CCACHE_MAXSIZE=2G
+ccache --zero-stats >/dev/null
+# The generator of the code page 932 tables runs here, so the root's own compiler builds it.
+emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAMVESIO_GUI=OFF -DTAMVESIO_WRITING=ON \
+    -DTAMVESIO_WERROR=ON -DCMAKE_PREFIX_PATH="$googletest" -DCMAKE_FIND_ROOT_PATH="$googletest" \
+    -DTAMVESIO_LIBCSV_PREFIX="$libcsv" -DTAMVESIO_BUILD_MACHINE_CXX=clang++-19 \
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
+cmake --build "$build" --parallel "$jobs"
+ccache --show-stats | grep -E 'Hits|Misses' || true
+
+echo "== platform/ and core/ tests under node $(node --version)"
+rm -f "$build"/tests/*/*_tests.xml
+status=0
+ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600 || status=$?
+echo "   skipped under node, and why:"
+python3 - "$build"/tests/*/*_tests.xml <<'LIST'
+import sys
+import xml.etree.ElementTree as tree
+for results in sys.argv[1:]:
+    for case in tree.parse(results).iter("testcase"):
+        for skipped in case.iter("skipped"):
+            reason = skipped.get("message", "").strip().splitlines()[-1]
+            print(f"   {case.get('classname')}.{case.get('name')}: {reason}")
+LIST
+echo "== web tests done in $((SECONDS - started)) s"
+exit "$status"
