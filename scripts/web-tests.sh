@@ -77,13 +77,14 @@ with_cache_lock "$libcsv" build_libcsv
 echo "== platform/ and core/ built for the browser (emscripten $emscripten)"
 export CCACHE_DIR=/cache/ccache CCACHE_MAXSIZE=2G
 ccache --zero-stats >/dev/null
-# The generator of the code page 932 tables runs here, so the root's own compiler builds it.
+# Compiled optimised (-O3), but linked without binaryen's optimising passes (-O1): those take 20 s of two cores
+# for the four programs and test nothing of ours.
 emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAMVESIO_GUI=OFF -DTAMVESIO_WRITING=ON \
     -DTAMVESIO_WERROR=ON -DCMAKE_PREFIX_PATH="$googletest" -DCMAKE_FIND_ROOT_PATH="$googletest" \
-    -DTAMVESIO_LIBCSV_PREFIX="$libcsv" -DTAMVESIO_BUILD_MACHINE_CXX=clang++-19 \
-    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
+    -DTAMVESIO_LIBCSV_PREFIX="$libcsv" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="$flags -O1" >/dev/null
 cmake --build "$build" --parallel "$jobs"
-ccache --show-stats | grep -E 'Hits|Misses' || true
+ccache --show-stats | grep -m 2 -E 'Hits|Misses' || true
 
 echo "== platform/ and core/ tests under node $(node --version)"
 rm -f "$build"/tests/*/*_tests.xml
@@ -91,9 +92,12 @@ status=0
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --timeout 600 || status=$?
 echo "   skipped under node, and why:"
 python3 - "$build"/tests/*/*_tests.xml <<'LIST'
+import os
 import sys
 import xml.etree.ElementTree as tree
 for results in sys.argv[1:]:
+    if not os.path.exists(results):
+        continue  # a program that never got to its end, which CTest reported above
     for case in tree.parse(results).iter("testcase"):
         for skipped in case.iter("skipped"):
             reason = skipped.get("message", "").strip().splitlines()[-1]
