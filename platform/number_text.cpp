@@ -1,7 +1,9 @@
 #include "platform/number_text.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -67,6 +69,20 @@ private:
     std::string_view m_rest;
 };
 
+
+// Reads `number`, digits with at most one point, into `value`. Where the C++ library has no floating-point
+// from_chars (the browser's libc++), the C library's strtod reads it: the C locale is the only one there.
+std::errc ReadFixed(const std::string& number, double& value) {
+#if defined(__cpp_lib_to_chars)
+    const std::from_chars_result result =
+        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
+    return result.ec;
+#else
+    errno = 0;
+    value = std::strtod(number.c_str(), nullptr);
+    return errno == ERANGE ? std::errc::result_out_of_range : std::errc{};
+#endif
+}
 }  // namespace
 
 double NumericValue(std::string_view text) {
@@ -113,13 +129,9 @@ double NumericValue(std::string_view text) {
     }
 
     double value = 0.0;
-    const std::from_chars_result result =
-        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
-    if (result.ec == std::errc::result_out_of_range) {
+    if (ReadFixed(number, value) == std::errc::result_out_of_range) {
         // Too large for a double, or too close to zero: the nearest double is infinity or zero.
         value = wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;
-    } else if (result.ec != std::errc{}) {
-        value = 0.0;  // cannot happen: `number` is digits with at most one point
     }
     return negative ? -value : value;
 }
