@@ -69,7 +69,6 @@ private:
     std::string_view m_rest;
 };
 
-
 // Reads `number`, digits with at most one point, into `value`. Where the C++ library has no floating-point
 // from_chars (the browser's libc++), the C library's strtod reads it: the C locale is the only one there.
 std::errc ReadFixed(const std::string& number, double& value) {
@@ -83,6 +82,7 @@ std::errc ReadFixed(const std::string& number, double& value) {
     return errno == ERANGE ? std::errc::result_out_of_range : std::errc{};
 #endif
 }
+
 }  // namespace
 
 double NumericValue(std::string_view text) {
