@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTimer>
+#include <QWidget>
 #include <Qt>
 #include <chrono>
 
@@ -13,10 +14,11 @@ namespace tamvesio {
 // size, where it was placed; on the desktop a plain window.
 Qt::WindowType TopLevelKind();
 
-// Waits until `due` between two steps of the title's slide. In the browser it hands control to the browser
-// (at least once, however late the step is), which shows the frame painted last and may run input and the
-// close control meanwhile; on the desktop it sleeps and nothing runs.
-void WaitForSlideStep(std::chrono::steady_clock::time_point due);
+// Waits until `due` between two steps of the title's slide in `window`. In the browser it delivers events
+// meanwhile (at least once, however late the step is): the browser shows the frame painted last, and input and
+// the close control may reach the window (the slide drops the input; the window may close). On the desktop it
+// sleeps and nothing runs.
+void WaitForSlideStep(QWidget& window, std::chrono::steady_clock::time_point due);
 
 // Makes `timer`, when it fires, also end a wait for events (processEvents with WaitForMoreEvents): Qt 6.8 for
 // the browser runs the timer during such a wait but does not end it. On the desktop a timer ends it already.

@@ -102,7 +102,7 @@ bool Form1::SlideIn() {
         for (int left = SlideStartTwips; left >= restTwips; --left, ++step) {
             const int x = TwipsToPixelsX(*this, left);
             if (x != label->x()) {
-                WaitForSlideStep(start + DueAfter(step));
+                WaitForSlideStep(*this, start + DueAfter(step));
                 if (self.isNull() || !isVisible()) {
                     return false;  // closed while the browser had control
                 }
