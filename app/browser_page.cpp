@@ -25,15 +25,16 @@ QString ErrorReportText(const std::exception& error, const std::string& question
     if (questionPath.empty() || std::filesystem::exists(std::filesystem::path(questionPath).parent_path(), missing)) {
         return QString::fromUtf8(error.what());
     }
-    return QStringLiteral("ファイル「%1」を読もうとしましたが、このサイトの「question」フォルダーに問題ファイルが"
-                          "ひとつもありません。問題ファイル 1.txt から 70.txt を、index.html と同じ場所にある"
-                          "「question」フォルダーに置いてから、ページを開き直してください。")
+    return QStringLiteral(
+               "ファイル「%1」を読もうとしましたが、このサイトの「question」フォルダーに問題ファイルが"
+               "ひとつもありません。問題ファイル 1.txt から 70.txt を、index.html と同じ場所にある"
+               "「question」フォルダーに置いてから、ページを開き直してください。")
         .arg(QString::fromStdString(questionPath));
 }
 
 void TellThePageTheQuizEnded() {
     EM_ASM({
-        if (typeof window.tamvesioEnded === "function") {
+        if (typeof window.tamvesioEnded == = "function") {
             window.tamvesioEnded();
         }
     });
