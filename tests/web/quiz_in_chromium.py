@@ -142,7 +142,7 @@ def main():
         check("50" in page.texts(), "the results give the rate of one right answer in two")
         browser.screenshot(str(shots / "desktop-results.png"))
         page.click("最初に戻る")
-        page.wait_text("Exit")
+        page.wait_title()
         page.click("Exit")
         browser.wait_for("!document.getElementById('ended').hidden", 10, "the page saying the quiz has ended")
         browser.screenshot(str(shots / "desktop-ended.png"))
