@@ -1,5 +1,6 @@
 // Tamvesio: a drill of everyday English expressions for Japanese-speaking learners.
 #include "app/application.h"
+#include "app/browser_page.h"
 #include "app/platform_choice.h"
 #include "app/shell.h"
 #include "screens/design_font.h"
@@ -12,6 +13,7 @@ int main(int, char**) {
     tamvesio::ChoosePlatform();
     tamvesio::Application application;
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tamvesio.Tamvesio"));
+    tamvesio::AddThePagesFonts();
     tamvesio::InstallFontSubstitutions();
     // The program's own Gothic as the default font: message boxes show Japanese in it, and the controls are
     // first laid out in a face that exists instead of in a generic one that sends Qt searching.
@@ -21,6 +23,7 @@ int main(int, char**) {
     tamvesio::Shell shell;
     shell.OpenTitle();
     const int status = QApplication::exec();
+    tamvesio::TellThePageTheQuizEnded();
     tamvesio::EndNowWhereTeardownCanHang(status);
     return status;
 }

@@ -5,7 +5,7 @@
 #
 # GoogleTest (Debian 13's source in /usr/src/googletest) and libcsv (Debian 13's source; the writing pieces read
 # CSV with it) are built for the browser once per version and kept in the root's cache, each under a lock of its
-# own, and a compiler cache there keeps what was compiled. Under node the tests reach the tree's fixtures and
+# own (scripts/cache-lock.sh), and a compiler cache there keeps what was compiled. Under node the tests reach the tree's fixtures and
 # their temporary folders in the host's own file system (NODERAWFS).
 #
 # Usage: scripts/web-tests.sh
@@ -19,26 +19,19 @@ fi
 
 # From here on, in the root (/src is this tree, /cache is kept between runs).
 jobs=${TAMVESIO_JOBS:-$(nproc)}
+. scripts/cache-lock.sh
 build=build/web-tests
 emscripten=$(dpkg-query -W -f='${Version}' emscripten)
 # Emscripten's JavaScript exceptions, as the quiz for the browser has them: the run-time errors are exceptions.
 flags=-sDISABLE_EXCEPTION_CATCHING=0
 
-# Runs the command that follows with the lock of cache entry $1 (the file $1.lock) held, so that two runs at
-# once never build into the same folder and the second finds the first one's entry complete.
-with_cache_lock() {
-    local entry=$1
-    shift
-    (
-        exec 8>"$entry.lock"
-        flock 8
-        "$@"
-    )
-}
-
 # GoogleTest for the browser, without threads, into $googletest unless it is there.
 build_googletest() {
-    [ -f "$googletest/.complete" ] && return 0
+    hold_cache_entry "$googletest"
+    if [ -f "$googletest/.complete" ]; then
+        release_cache_entry
+        return 0
+    fi
     echo "== GoogleTest $(dpkg-query -W -f='${Version}' googletest) for the browser"
     rm -rf "$googletest" "$googletest.build"
     emcmake cmake -S /usr/src/googletest -B "$googletest.build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -48,11 +41,16 @@ build_googletest() {
     cmake --install "$googletest.build" >/dev/null
     rm -rf "$googletest.build"
     touch "$googletest/.complete"
+    release_cache_entry
 }
 
 # libcsv (one C file) from Debian's source for the browser, into $libcsv unless it is there.
 build_libcsv() {
-    [ -f "$libcsv/.complete" ] && return 0
+    hold_cache_entry "$libcsv"
+    if [ -f "$libcsv/.complete" ]; then
+        release_cache_entry
+        return 0
+    fi
     echo "== libcsv $libcsv_version for the browser"
     rm -rf "$libcsv" "$libcsv.src"
     mkdir -p "$libcsv.src/download" "$libcsv/include" "$libcsv/lib"
@@ -63,6 +61,7 @@ build_libcsv() {
     cp "$libcsv.src/libcsv/csv.h" "$libcsv/include/"
     rm -rf "$libcsv.src"
     touch "$libcsv/.complete"
+    release_cache_entry
 }
 
 started=$SECONDS
@@ -71,8 +70,8 @@ libcsv_version=$(apt-cache showsrc libcsv | sed -n 's/^Version: //p' | sort -V |
 libcsv=/cache/libcsv-$libcsv_version-wasm-$emscripten
 googletest=${googletest//[:+~]/_}
 libcsv=${libcsv//[:+~]/_}
-with_cache_lock "$googletest" build_googletest
-with_cache_lock "$libcsv" build_libcsv
+build_googletest
+build_libcsv
 
 echo "== platform/ and core/ built for the browser (emscripten $emscripten)"
 export CCACHE_DIR=/cache/ccache CCACHE_MAXSIZE=2G
