@@ -5,8 +5,8 @@
 #
 # GoogleTest (Debian 13's source in /usr/src/googletest) and libcsv (Debian 13's source; the writing pieces read
 # CSV with it) are built for the browser once per version and kept in the root's cache, each under a lock of its
-# own (scripts/cache-lock.sh), and a compiler cache there keeps what was compiled. Under node the tests reach the tree's fixtures and
-# their temporary folders in the host's own file system (NODERAWFS).
+# own (scripts/cache-lock.sh), and a compiler cache there keeps what was compiled. Under node the tests reach
+# the tree's fixtures and their temporary folders in the host's own file system (NODERAWFS).
 #
 # Usage: scripts/web-tests.sh
 # Environment: TAMVESIO_JOBS (parallel jobs, default: all cores), XDG_CACHE_HOME.
