@@ -38,7 +38,7 @@ private:
 #endif
 };
 
-#ifndef TAMVESIO_CP932_FROM_TABLES
+#if defined(_WIN32) || !defined(TAMVESIO_CP932_FROM_TABLES)
 [[noreturn]] void ThrowNoConverter() {
     throw RunTimeError(ErrorCode::CannotRead,
                        "この環境には文字コード CP932（Shift-JIS）の変換機能がないため、問題ファイルを読めません。"

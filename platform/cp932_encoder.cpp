@@ -32,7 +32,7 @@ constexpr std::array<std::pair<char32_t, char32_t>, 6> LookAlikes{{
     {0x00AC, 0xFFE2},  // ¬ → ￢ (81 CA)
 }};
 
-#ifndef TAMVESIO_CP932_FROM_TABLES
+#if defined(_WIN32) || !defined(TAMVESIO_CP932_FROM_TABLES)
 [[noreturn]] void ThrowNoConverter() {
     throw RunTimeError(ErrorCode::CannotRead,
                        "この環境には文字コード CP932（Shift-JIS）の変換機能がないため、問題ファイルを書けません。"
