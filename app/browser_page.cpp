@@ -1,7 +1,11 @@
 #include "app/browser_page.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -32,11 +36,17 @@ QString ErrorReportText(const std::exception& error, const std::string& question
         .arg(QString::fromStdString(questionPath));
 }
 
-void TellThePageTheQuizEnded() {
-    EM_ASM({
-        if (typeof window.tamvesioEnded == = "function") {
-            window.tamvesioEnded();
-        }
+void TellThePageTheQuizEnded() { emscripten_run_script("window.tamvesioEnded && window.tamvesioEnded()"); }
+
+void WatchForTheEnd() {
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [] {
+        // Queued: a window that closes to open the next one (the title opening the quiz) opens it first.
+        QTimer::singleShot(0, qApp, [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            if (std::none_of(windows.begin(), windows.end(), [](QWidget* window) { return window->isVisible(); })) {
+                TellThePageTheQuizEnded();
+            }
+        });
     });
 }
 
@@ -47,6 +57,8 @@ void AddThePagesFonts() {}
 QString ErrorReportText(const std::exception& error, const std::string& /*questionPath*/) {
     return QString::fromUtf8(error.what());
 }
+
+void WatchForTheEnd() {}
 
 void TellThePageTheQuizEnded() {}
 

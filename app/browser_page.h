@@ -19,8 +19,14 @@ void AddThePagesFonts();
 // program from a folder; any other error keeps its own message.
 QString ErrorReportText(const std::exception& error, const std::string& questionPath);
 
-// Tells the page that the quiz has ended (after 終了, the last window closed or an error report), so that it
-// says so and offers to start again rather than going blank.
+// Tells the page when the quiz has ended: when no window is left open once the events of a close are over
+// (終了, the last window closed) and after an error report, so that the page says so and offers to start again
+// rather than going blank. In the browser the event loop never returns from exec() (Qt hands control to the
+// browser for good, keeping main's objects alive), so nothing after exec() could tell it.
+// REQUIRES: called once, before the first window opens.
+void WatchForTheEnd();
+
+// Tells the page at once that the quiz has ended (see WatchForTheEnd).
 void TellThePageTheQuizEnded();
 
 }  // namespace tamvesio

@@ -20,10 +20,10 @@ int main(int, char**) {
     QApplication::setFont(tamvesio::DesignFont(tamvesio::GothicFace, 12, tamvesio::Weight::Regular));
     QApplication::setWindowIcon(tamvesio::WindowIcon());
 
+    tamvesio::WatchForTheEnd();
     tamvesio::Shell shell;
     shell.OpenTitle();
     const int status = QApplication::exec();
-    tamvesio::TellThePageTheQuizEnded();
     tamvesio::EndNowWhereTeardownCanHang(status);
     return status;
 }
