@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/browser_page.h"
 #include "screens/screen.h"
 
 namespace tamvesio {
@@ -24,6 +25,7 @@ void ReportErrorAndEnd(const QString& message) {
         window->hide();
     }
     QMessageBox::critical(nullptr, QString::fromLatin1(ProductTitle), message);
+    TellThePageTheQuizEnded();
     QCoreApplication::exit(1);
     // Should an event loop run again (only a test does that), this fires there first: the next error is
     // reported anew.

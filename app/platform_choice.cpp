@@ -14,7 +14,7 @@ QByteArray PlatformChoice(const QByteArray& userChoice, bool x11DisplayNamed) {
     if (!userChoice.trimmed().isEmpty()) {
         return userChoice;
     }
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_WASM)
     // Qt tries the plugins of a ';'-separated list in turn until one connects.
     return x11DisplayNamed ? QByteArrayLiteral("xcb;wayland") : QByteArrayLiteral("wayland;xcb");
 #else

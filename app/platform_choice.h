@@ -10,7 +10,7 @@ namespace tamvesio {
 // draws the designed frames (close control only, no maximise on the fixed windows) and centres the windows,
 // which a Wayland client can do neither of. With no X display named, Wayland is tried first, so that a desktop
 // without X starts without a failed attempt at it.
-// Returns an empty choice, leaving Qt's own, where there is nothing to prefer (Windows, macOS).
+// Returns an empty choice, leaving Qt's own, where there is nothing to prefer (Windows, macOS, the browser).
 QByteArray PlatformChoice(const QByteArray& userChoice, bool x11DisplayNamed);
 
 // Applies PlatformChoice to this process's QT_QPA_PLATFORM.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "app/browser_page.h"
 #include "app/error_report.h"
 #include "screens/form1.h"
 #include "screens/form2.h"
@@ -45,6 +46,8 @@ void Shell::EndProgram() {
     QCoreApplication::exit(0);
 }
 
-void Shell::EndWithError(const std::exception& error) { ReportErrorAndEnd(QString::fromUtf8(error.what())); }
+void Shell::EndWithError(const std::exception& error) {
+    ReportErrorAndEnd(ErrorReportText(error, m_state.QuestionPath));
+}
 
 }  // namespace tamvesio

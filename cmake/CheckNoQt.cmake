@@ -17,6 +17,9 @@ function(tamvesio_collect_links target out_var)
 endfunction()
 
 foreach(plain_target IN ITEMS tamvesio_platform tamvesio_core tamvesio_platform_writing tamvesio_writing)
+    if(NOT TARGET ${plain_target})
+        continue()  # the writing pieces, in a build without them
+    endif()
     set(linked "")
     tamvesio_collect_links(${plain_target} linked)
     foreach(lib IN LISTS linked)

@@ -5,8 +5,10 @@
 
 #include "platform/run_time_error.h"
 
-#ifdef _WIN32
+#if defined(_WIN32)
 #include <windows.h>
+#elif defined(TAMVESIO_CP932_FROM_TABLES)
+#include "platform/cp932_tables.h"
 #else
 #include <iconv.h>
 #include <cerrno>
@@ -30,17 +32,19 @@ public:
 
     std::size_t DecodeValidPrefix(std::string_view bytes, std::string& out);
 
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(TAMVESIO_CP932_FROM_TABLES)
 private:
     iconv_t m_converter;
 #endif
 };
 
+#if defined(_WIN32) || !defined(TAMVESIO_CP932_FROM_TABLES)
 [[noreturn]] void ThrowNoConverter() {
     throw RunTimeError(ErrorCode::CannotRead,
                        "この環境には文字コード CP932（Shift-JIS）の変換機能がないため、問題ファイルを読めません。"
                        "C ライブラリの文字コード変換モジュール（glibc の gconv）が入っているか確かめてください。");
 }
+#endif
 
 #ifdef _WIN32
 
@@ -83,6 +87,16 @@ std::size_t Cp932Decoder::DecodeValidPrefix(std::string_view bytes, std::string&
         WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, out.data() + start, size, nullptr, nullptr);
     }
     return used;
+}
+
+#elif defined(TAMVESIO_CP932_FROM_TABLES)
+
+Cp932Decoder::Cp932Decoder() = default;
+
+Cp932Decoder::~Cp932Decoder() = default;
+
+std::size_t Cp932Decoder::DecodeValidPrefix(std::string_view bytes, std::string& out) {
+    return cp932_tables::DecodeValidPrefix(bytes, out);
 }
 
 #else

@@ -8,8 +8,10 @@
 #include "platform/run_time_error.h"
 #include "platform/utf8.h"
 
-#ifdef _WIN32
+#if defined(_WIN32)
 #include <windows.h>
+#elif defined(TAMVESIO_CP932_FROM_TABLES)
+#include "platform/cp932_tables.h"
 #else
 #include <iconv.h>
 #include <cerrno>
@@ -30,11 +32,13 @@ constexpr std::array<std::pair<char32_t, char32_t>, 6> LookAlikes{{
     {0x00AC, 0xFFE2},  // ¬ → ￢ (81 CA)
 }};
 
+#if defined(_WIN32) || !defined(TAMVESIO_CP932_FROM_TABLES)
 [[noreturn]] void ThrowNoConverter() {
     throw RunTimeError(ErrorCode::CannotRead,
                        "この環境には文字コード CP932（Shift-JIS）の変換機能がないため、問題ファイルを書けません。"
                        "C ライブラリの文字コード変換モジュール（glibc の gconv）が入っているか確かめてください。");
 }
+#endif
 
 // The one part that differs between systems: converts UTF-8 to code page 932 with the system's converter,
 // never writing a substitute. Convert appends to `out` and returns false when some character had no form
@@ -49,7 +53,7 @@ public:
 
     bool Convert(std::string_view utf8, std::string& out);
 
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(TAMVESIO_CP932_FROM_TABLES)
 private:
     iconv_t m_converter;
 #endif
@@ -89,6 +93,14 @@ bool SystemEncoder::Convert(std::string_view utf8, std::string& out) {
     WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.data(), units, out.data() + start, size, nullptr, &usedDefault);
     return usedDefault == FALSE;
 }
+
+#elif defined(TAMVESIO_CP932_FROM_TABLES)
+
+SystemEncoder::SystemEncoder() = default;
+
+SystemEncoder::~SystemEncoder() = default;
+
+bool SystemEncoder::Convert(std::string_view utf8, std::string& out) { return cp932_tables::Encode(utf8, out); }
 
 #else
 

@@ -1,9 +1,12 @@
 #include "platform/number_text.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace tamvesio {
 
@@ -67,6 +70,29 @@ private:
     std::string_view m_rest;
 };
 
+// The double nearest to `number` (digits with at most one point), infinity or zero when it is beyond a double.
+double ReadDecimal(std::string number, [[maybe_unused]] bool wholePartNonZero) {
+#ifdef __cpp_lib_to_chars
+    double value = 0.0;
+    const std::from_chars_result result =
+        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large for a double, or too close to zero: the nearest double is infinity or zero.
+        value = wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (result.ec != std::errc{}) {
+        value = 0.0;  // cannot happen: `number` is digits with at most one point
+    }
+    return value;
+#else
+    // A C++ library without from_chars for double (libc++ before 20, as in the browser build): strtod rounds to
+    // nearest as well and gives infinity or zero beyond a double, but takes the decimal point of the locale.
+    if (const std::size_t point = number.find('.'); point != std::string::npos) {
+        number.replace(point, 1, std::localeconv()->decimal_point);
+    }
+    return std::strtod(number.c_str(), nullptr);
+#endif
+}
+
 }  // namespace
 
 double NumericValue(std::string_view text) {
@@ -112,15 +138,7 @@ double NumericValue(std::string_view text) {
         return 0.0;
     }
 
-    double value = 0.0;
-    const std::from_chars_result result =
-        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Too large for a double, or too close to zero: the nearest double is infinity or zero.
-        value = wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;
-    } else if (result.ec != std::errc{}) {
-        value = 0.0;  // cannot happen: `number` is digits with at most one point
-    }
+    const double value = ReadDecimal(std::move(number), wholePartNonZero);
     return negative ? -value : value;
 }
 

@@ -3,10 +3,10 @@
 #include <QPointer>
 #include <array>
 #include <chrono>
-#include <thread>
 #include <utility>
 
 #include "core/scoring.h"
+#include "screens/browser.h"
 #include "screens/design_font.h"
 #include "screens/pending_input.h"
 #include "screens/resources.h"
@@ -73,10 +73,15 @@ Form1::Form1(QuizState& state, ScreenFlow& flow) : Screen(flow, Frame::FixedSing
 }
 
 void Form1::Activate() {
-    SlideIn();
-    // Clicks and keys given during the slide found nothing to act on; the close control still counts, and may
-    // have ended the window here.
+    // Clicks and keys given during the slide find nothing to act on; the close control still counts, and may
+    // end the window during the slide (where the browser runs it) or here.
     const QPointer<Form1> self = this;
+    {
+        const InputDrop drop(*this);
+        if (!SlideIn()) {
+            return;
+        }
+    }
     DeliverPendingEventsDroppingInput(*this);
     if (self.isNull() || !isVisible()) {
         return;
@@ -84,7 +89,8 @@ void Form1::Activate() {
     Reveal();
 }
 
-void Form1::SlideIn() {
+bool Form1::SlideIn() {
+    const QPointer<Form1> self = this;
     // A step is painted at once with repaint() when it puts its letter on another pixel (about one in fifteen
     // at 96 dpi), and when the machine is ahead of time it sleeps until the step is due: the slide runs at the
     // same speed everywhere and handles no event on the way.
@@ -96,7 +102,10 @@ void Form1::SlideIn() {
         for (int left = SlideStartTwips; left >= restTwips; --left, ++step) {
             const int x = TwipsToPixelsX(*this, left);
             if (x != label->x()) {
-                std::this_thread::sleep_until(start + DueAfter(step));
+                WaitForSlideStep(*this, start + DueAfter(step));
+                if (self.isNull() || !isVisible()) {
+                    return false;  // closed while the browser had control
+                }
                 const QRect before = label->geometry();
                 label->move(x, label->y());
                 repaint(before.united(label->geometry()));
@@ -104,6 +113,7 @@ void Form1::SlideIn() {
             emit SlideStepped(label, left);
         }
     }
+    return true;
 }
 
 void Form1::Reveal() {

@@ -27,14 +27,16 @@ public:
 
 signals:
     // Emitted at every twip of the slide-in, once `label` stands at `leftTwips` (and has been painted there
-    // when that put it on another pixel). Nothing else happens during the slide: no event is handled.
+    // when that put it on another pixel). Nothing else happens during the slide: no event is handled on the
+    // desktop, and in the browser only the close control acts (input is dropped).
     void SlideStepped(QWidget* label, int leftTwips);
 
 protected:
     void Activate() override;
 
 private:
-    void SlideIn();
+    // Returns false when the window was closed during the slide (the browser runs the close control then).
+    bool SlideIn();
     void Reveal();
     void OnBegin();
     void OnExit();

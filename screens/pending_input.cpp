@@ -41,19 +41,27 @@ protected:
 
 }  // namespace
 
+InputDrop::InputDrop(QWidget& window) : m_native(window.windowHandle()), m_dropper(new InputDropper) {
+    if (!m_native.isNull()) {
+        m_native->installEventFilter(m_dropper);
+    }
+}
+
+InputDrop::~InputDrop() {
+    // The close control may have had the window deleted meanwhile.
+    if (!m_native.isNull()) {
+        m_native->removeEventFilter(m_dropper);
+    }
+    delete m_dropper;
+}
+
 void DeliverPendingEventsDroppingInput(QWidget& window) {
-    // The close control may have the window deleted while its events are delivered.
-    const QPointer<QWindow> native = window.windowHandle();
-    if (native.isNull()) {
+    if (window.windowHandle() == nullptr) {
         return;
     }
-    InputDropper dropper;
-    native->installEventFilter(&dropper);
+    const InputDrop drop(window);
     // Keeps delivering while anything was pending; the time bound only keeps a flood from holding us here.
     QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-    if (!native.isNull()) {
-        native->removeEventFilter(&dropper);
-    }
 }
 
 }  // namespace tamvesio

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "screens/accessibility.h"
+#include "screens/browser.h"
 #include "screens/label.h"
 #include "screens/maximise_refusal.h"
 #include "screens/picture.h"
@@ -16,7 +17,7 @@ namespace tamvesio {
 namespace {
 
 Qt::WindowFlags FlagsFor(Screen::Frame frame) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = TopLevelKind() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (frame == Screen::Frame::Sizable) {
         flags |= Qt::WindowMinimizeButtonHint;
     }

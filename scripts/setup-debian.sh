@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages (Debian 12 or 13) that building, running or testing Tamvesio needs, and only
 # those missing.
-# Usage: scripts/setup-debian.sh run|package|test|bench|windows|debian13|debian13-root
+# Usage: scripts/setup-debian.sh run|package|test|bench|windows|debian13|debian13-root|web-root
 set -euo pipefail
 
 # The Linguist tools compile the editor's English texts; without them it is built speaking Japanese only. Qt's
@@ -26,6 +26,12 @@ windows_packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-tools-de
 # whose compiler cache spares its builds what an earlier run compiled already.
 debian13_packages=(debootstrap)
 debian13_root_packages=("${test_packages[@]}")
+# The Debian 13 root of the browser build (scripts/web-root.sh): emscripten, the host Qt tools that a Qt built
+# for the browser uses, what `apt-get source` needs, GoogleTest's source, the font cutter, the packer and the
+# headless browser of the web test with its DevTools client.
+web_root_packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools emscripten dpkg-dev xz-utils python3
+                   googletest fonts-ipafont-gothic fonts-ipafont-mincho libharfbuzz-bin zip brotli
+                   chromium python3-websocket fonts-noto-cjk)
 
 wanted=("${run_packages[@]}")
 case "${1:-run}" in
@@ -36,7 +42,8 @@ case "${1:-run}" in
     bench) wanted+=("${bench_packages[@]}") ;;
     debian13) wanted=("${debian13_packages[@]}") ;;
     debian13-root) wanted+=("${debian13_root_packages[@]}") ;;
-    *) echo "usage: $0 run|package|test|bench|windows|debian13|debian13-root" >&2; exit 2 ;;
+    web-root) wanted=("${web_root_packages[@]}") ;;
+    *) echo "usage: $0 run|package|test|bench|windows|debian13|debian13-root|web-root" >&2; exit 2 ;;
 esac
 
 sudo=()

@@ -7,7 +7,9 @@
 # Xvfb). The package is installed system-wide only when CI=true, and purged again; elsewhere it is unpacked
 # into a scratch folder. Last, the Debian 13 leg (scripts/debian13-leg.sh): the tree built with warnings as
 # errors and the whole suite run in a cached Debian 13 root, and there the package built here installed with
-# apt and checked.
+# apt and checked. Then the browser: the platform/ and core/ suites built with Debian 13's emscripten and run
+# under node (scripts/web-tests.sh), and the quiz for the browser (scripts/web-build.sh) played in headless
+# Chromium (tests/web/quiz_in_chromium.py).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup-debian.sh test
@@ -47,3 +49,10 @@ bash scripts/package-check.sh
 
 echo "== Debian 13: the suite built and run there, the package built here installed there"
 TAMVESIO_JOBS=$jobs bash scripts/debian13-leg.sh build/deb/tamvesio_*_amd64.deb
+
+echo "== the browser: the platform/ and core/ suites built with emscripten, under node"
+TAMVESIO_JOBS=$jobs bash scripts/web-tests.sh
+
+echo "== the quiz in the browser: built for WebAssembly (Qt cached), played in headless Chromium"
+TAMVESIO_JOBS=$jobs bash scripts/web-build.sh
+bash scripts/web-root.sh 'python3 tests/web/quiz_in_chromium.py build/web/site build/web/screenshots'

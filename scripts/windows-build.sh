@@ -27,6 +27,7 @@ out_dir=$source_dir/build/windows
 bash scripts/setup-debian.sh windows
 # shellcheck source=scripts/compiler-cache.sh
 source scripts/compiler-cache.sh
+. scripts/cache-lock.sh
 
 # The MinGW runtime the program and the tests load: the C++ library, the unwinder and the thread library.
 gcc_runtime_dir=/usr/lib/gcc/$triplet/$(ls /usr/lib/gcc/$triplet | grep -- -posix | sort -V | tail -n 1)
@@ -39,6 +40,7 @@ build_googletest() {
     local version prefix
     version=$(dpkg-query -W -f='${Version}' googletest)-$($triplet-g++-posix -dumpversion)
     prefix=$cache_root/googletest-$version-$triplet
+    hold_cache_entry "$prefix"
     if [ ! -f "$prefix/.complete" ]; then
         echo "== GoogleTest $version for $triplet"
         rm -rf "$prefix" "$prefix.build"
@@ -50,6 +52,7 @@ build_googletest() {
         rm -rf "$prefix.build"
         touch "$prefix/.complete"
     fi
+    release_cache_entry
     googletest_prefix=$prefix
 }
 
@@ -78,11 +81,14 @@ build_qt() {
     qt_prefix=$cache_root/qt-${version//[:+~]/_}-$triplet-$key
     src_parent=$cache_root/qt-src-${version//[:+~]/_}
     qt_source=$src_parent/qtbase
+    hold_cache_entry "$src_parent"
     if [ ! -f "$src_parent/.complete" ]; then
         fetch_debian_source qt6-base "$version" "$qt_source"
         touch "$src_parent/.complete"
     fi
-    [ -f "$qt_prefix/.complete" ] && return 0
+    release_cache_entry
+    hold_cache_entry "$qt_prefix"
+    [ -f "$qt_prefix/.complete" ] && { release_cache_entry; return 0; }
 
     echo "== Qt $version for $triplet (not cached: building into $qt_prefix)"
     started=$SECONDS
@@ -98,6 +104,7 @@ build_qt() {
     cmake --install "$build_dir" >>"$build_dir.log" 2>&1 || { tail -n 40 "$build_dir.log" >&2; exit 1; }
     rm -rf "$build_dir"
     touch "$qt_prefix/.complete"
+    release_cache_entry
     echo "   Qt built in $((SECONDS - started)) s"
 }
 
@@ -138,6 +145,7 @@ build_libcsv() {
     local version prefix
     version=$(dpkg-query -W -f='${source:Version}' libcsv-dev)
     prefix=$cache_root/libcsv-${version//[:+~]/_}-$triplet-$($triplet-gcc-posix -dumpversion)
+    hold_cache_entry "$prefix"
     if [ ! -f "$prefix/.complete" ]; then
         echo "== libcsv $version for $triplet"
         rm -rf "$prefix"
@@ -149,6 +157,7 @@ build_libcsv() {
         rm -rf "$prefix.src"
         touch "$prefix/.complete"
     fi
+    release_cache_entry
     export TAMVESIO_LIBCSV_PREFIX=$prefix
 }
 

@@ -257,6 +257,9 @@ TEST(FieldReaderErrorTest, ReadingAFolderIsCannotRead) {
     if (!input.is_open()) {
         GTEST_SKIP() << "this system does not open a folder as a file stream";
     }
+#ifdef _LIBCPP_VERSION
+    GTEST_SKIP() << "libc++'s file stream (the browser build's) takes a failed read for the end of the file";
+#endif
     FieldReader reader(input, "question");
     try {
         reader.ReadField();

@@ -163,6 +163,25 @@ TEST(WriteFilesAtomically, ReadOnlyFolderChangesNothing) {
     old.ExpectUnchanged();
 }
 
+// Mounts a tmpfs of 1 MiB at `point` (again, with `flags`, to remount it); false with errno set when it cannot.
+bool MountSmallTmpfs([[maybe_unused]] const fs::path& point, [[maybe_unused]] unsigned long flags = 0) {
+#ifdef __EMSCRIPTEN__
+    // The browser's C library has no mount(2).
+    errno = ENOSYS;
+    return false;
+#else
+    return mount("tmpfs", point.c_str(), "tmpfs", flags, "size=1m") == 0;
+#endif
+}
+
+void Unmount([[maybe_unused]] const fs::path& point) {
+#ifndef __EMSCRIPTEN__
+    if (umount(point.c_str()) != 0) {
+        umount2(point.c_str(), MNT_DETACH);
+    }
+#endif
+}
+
 // A small tmpfs of its own, mounted for one test and always unmounted after it. Mounting needs root.
 class SmallFileSystem : public ::testing::Test {
 protected:
@@ -172,20 +191,19 @@ protected:
         }
         m_mountPoint = m_folder / "mounted";
         fs::create_directory(m_mountPoint);
-        if (mount("tmpfs", m_mountPoint.c_str(), "tmpfs", 0, "size=1m") != 0) {
+        if (!MountSmallTmpfs(m_mountPoint)) {
             GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
         }
         m_mounted = true;
     }
     void TearDown() override {
-        if (m_mounted && umount(m_mountPoint.c_str()) != 0) {
-            umount2(m_mountPoint.c_str(), MNT_DETACH);
+        if (m_mounted) {
+            Unmount(m_mountPoint);
         }
     }
 
     void RemountReadOnly() {
-        ASSERT_EQ(mount("tmpfs", m_mountPoint.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m"), 0)
-            << std::strerror(errno);
+        ASSERT_TRUE(MountSmallTmpfs(m_mountPoint, MS_REMOUNT | MS_RDONLY)) << std::strerror(errno);
     }
 
     // Fills the file system with a ballast file, then gives back `pages` pages of 4 KiB.

@@ -65,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumericCase{"FourHundredDigits", FourHundredDigits, std::numeric_limits<double>::infinity()},
         NumericCase{"FourHundredFractionDigits", "0." + FourHundredDigits, 0.7777777777777778},
         NumericCase{"TinyFraction", "0." + std::string(400, '0') + "1", 0},
+        NumericCase{"SubnormalFraction", "0." + std::string(310, '0') + "1", 1e-311},  // below DBL_MIN, above 0
         NumericCase{"NegativeFourHundredDigits", "-" + FourHundredDigits, -std::numeric_limits<double>::infinity()},
         NumericCase{"ManyLeadingZeros", std::string(1000, '0') + "42", 42},
         // Bytes that are no UTF-8: reading stops there.

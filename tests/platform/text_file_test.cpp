@@ -155,6 +155,9 @@ TEST(OpenForInputTest, DeviceIsNotARegularFile) {
 
 // A pipe is refused before it is opened: opening one waits until something writes to it.
 TEST(OpenForInputTest, PipeIsNotARegularFile) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node's file system, which the browser build's tests use, makes a regular file for mkfifo";
+#endif
     TempFolder folder;
     const std::string path = folder / "7.txt";
     ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);

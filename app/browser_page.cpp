@@ -1,0 +1,67 @@
+#include "app/browser_page.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace tamvesio {
+
+#ifdef __EMSCRIPTEN__
+
+void AddThePagesFonts() {
+    const QDir folder(QStringLiteral("/fonts"));
+    for (const QString& name : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name)) {
+        QFontDatabase::addApplicationFont(folder.filePath(name));
+    }
+}
+
+QString ErrorReportText(const std::exception& error, const std::string& questionPath) {
+    std::error_code missing;
+    if (questionPath.empty() || std::filesystem::exists(std::filesystem::path(questionPath).parent_path(), missing)) {
+        return QString::fromUtf8(error.what());
+    }
+    return QStringLiteral(
+               "ファイル「%1」を読もうとしましたが、このサイトの「question」フォルダーに問題ファイルが"
+               "ひとつもありません。問題ファイル 1.txt から 70.txt を、index.html と同じ場所にある"
+               "「question」フォルダーに置いてから、ページを開き直してください。")
+        .arg(QString::fromStdString(questionPath));
+}
+
+void TellThePageTheQuizEnded() { emscripten_run_script("window.tamvesioEnded && window.tamvesioEnded()"); }
+
+void WatchForTheEnd() {
+    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [] {
+        // Queued: a window that closes to open the next one (the title opening the quiz) opens it first.
+        QTimer::singleShot(0, qApp, [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            if (std::none_of(windows.begin(), windows.end(), [](QWidget* window) { return window->isVisible(); })) {
+                TellThePageTheQuizEnded();
+            }
+        });
+    });
+}
+
+#else
+
+void AddThePagesFonts() {}
+
+QString ErrorReportText(const std::exception& error, const std::string& /*questionPath*/) {
+    return QString::fromUtf8(error.what());
+}
+
+void WatchForTheEnd() {}
+
+void TellThePageTheQuizEnded() {}
+
+#endif
+
+}  // namespace tamvesio

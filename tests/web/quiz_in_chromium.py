@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""The web quiz in headless Chromium, driven over the DevTools protocol as a learner would use it.
+
+Usage: quiz_in_chromium.py SITE SCREENSHOT_DIR
+
+SITE is a built site (scripts/web-build.sh). Three copies of it are served from 127.0.0.1: with a set of 70
+copies of one question, with one question file only, and with no question folder. The first is played through:
+the title, a count of 2, a right and a wrong answer, the results, 最初に戻る and 終了 (the page then says that the
+quiz has ended). The second runs until a missing file is read and checks that the error report names it; the
+third checks that the missing set is told of the site's question folder. Texts are read from Qt's
+accessibility tree in the page, as a screen reader reads them; screenshots are taken at a desktop's and a phone's
+size.
+"""
+import pathlib
+import shutil
+import sys
+import tempfile
+import time
+
+import devtools
+
+FIND = """(() => {
+  const root = document.querySelector('#qt-shadow-container')?.shadowRoot;
+  if (!root) return null;
+  const reader = root.querySelector('button.hidden-visually-read-by-screen-reader');
+  if (reader && !window.readerPressed) { reader.click(); window.readerPressed = true; }
+  const found = [];
+  for (const e of root.querySelectorAll('.qt-window-a11y-container *')) {
+    const r = e.getBoundingClientRect();
+    const text = (e.value !== undefined && e.tagName !== 'BUTTON' ? e.value : '') || e.textContent || '';
+    if (r.width > 0) found.push([e.tagName, (e.getAttribute('aria-label') || '') + '|' + text.trim(),
+                                 r.x + r.width / 2, r.y + r.height / 2]);
+  }
+  return found;
+})()"""
+
+
+class Page:
+    def __init__(self, browser, url, width, height, mobile):
+        self.browser = browser
+        browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                     deviceScaleFactor=3 if mobile else 1, mobile=mobile)
+        browser.call("Page.navigate", url=url)
+
+    def controls(self):
+        return self.browser.evaluate(FIND) or []
+
+    def wait_text(self, text, seconds=30):
+        return self.browser.wait_for(
+            f"(() => {{ const f = {FIND}; return f && f.find(c => c[1].includes({text!r})); }})()", seconds,
+            f"{text!r} in the page's accessibility tree")
+
+    def wait_title(self):
+        # The title's controls are in the tree, hidden, from the start; they show when the slide (1.2 s) is over.
+        self.wait_text("Let's begin !")
+        time.sleep(2)
+
+    def click(self, text):
+        _, _, x, y = self.wait_text(text)
+        for kind in ("mousePressed", "mouseReleased"):
+            self.browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+
+    def type(self, text):
+        self.browser.call("Input.insertText", text=text)
+
+    def texts(self):
+        return " ".join(c[1] for c in self.controls())
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+    print(f"ok: {message}")
+
+
+def play_through(browser, url, shots, width, height, mobile, name):
+    page = Page(browser, url, width, height, mobile)
+    page.wait_text("Let's begin !")
+    page.wait_text("vesio")
+    browser.screenshot(str(shots / f"{name}-title.png"))
+    page.click("挑戦問題数")
+    browser.call("Input.dispatchKeyEvent", type="keyDown", key="a", code="KeyA", modifiers=2,
+                 windowsVirtualKeyCode=65)
+    browser.call("Input.dispatchKeyEvent", type="keyUp", key="a", code="KeyA", modifiers=2,
+                 windowsVirtualKeyCode=65)
+    page.type("2")
+    page.click("Let's begin !")
+    page.wait_text("はじめまして。")
+    page.click("Submit")  # focus stays where it was; the answer box next
+    time.sleep(2.5)
+    page.wait_text("はじめまして。")
+    browser.screenshot(str(shots / f"{name}-quiz.png"))
+    return page
+
+
+def main():
+    site, shots = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+    shots.mkdir(parents=True, exist_ok=True)
+    scratch = pathlib.Path(tempfile.mkdtemp(prefix="tamvesio-web-test."))
+    browser = None
+    servers = []
+    try:
+        one_question, single_file, no_set = (scratch / n for n in ("one-question", "single-file", "no-set"))
+        for copy in (one_question, single_file, no_set):
+            shutil.copytree(site, copy)
+        for number in range(2, 71):
+            shutil.copy(site / "question" / "1.txt", one_question / "question" / f"{number}.txt")
+            (single_file / "question" / f"{number}.txt").unlink()
+        shutil.rmtree(no_set / "question")
+        urls = []
+        for folder in (one_question, single_file, no_set):
+            server = devtools.serve(str(folder))
+            servers.append(server)
+            urls.append(f"http://127.0.0.1:{server.server_port}/index.html")
+        browser = devtools.Browser()
+        browser.call("Page.enable")
+        browser.call("Emulation.setFocusEmulationEnabled", enabled=True)
+
+        # A desktop: a right answer, a wrong one, the results.
+        page = Page(browser, urls[0], 1024, 768, False)
+        page.wait_title()
+        browser.screenshot(str(shots / "desktop-title.png"))
+        check("vesio" in page.texts(), "the title shows its texts once the slide is over")
+        page.type("2")  # the count box has the focus, its text selected
+        page.click("Let's begin !")
+        page.wait_text("はじめまして。")
+        check("Nice to" in page.texts(), "the quiz window shows the prompt and the lead-in")
+        page.click("はじめまして。")  # a click anywhere leaves the answer box its focus
+        page.type("meet")
+        page.click("Submit")
+        page.wait_text("正解")
+        browser.screenshot(str(shots / "desktop-right.png"))
+        check("不正解" not in page.texts(), "a right answer is judged right")
+        time.sleep(2.6)
+        page.wait_text("はじめまして。")
+        page.type("met")
+        page.click("Submit")
+        page.wait_text("不正解")
+        check("Nice to meet you." in page.texts(), "a wrong answer shows the expected answer")
+        browser.screenshot(str(shots / "desktop-wrong.png"))
+        page.wait_text("最初に戻る", 10)
+        check("50" in page.texts(), "the results give the rate of one right answer in two")
+        browser.screenshot(str(shots / "desktop-results.png"))
+        page.click("最初に戻る")
+        page.wait_title()
+        page.click("Exit")
+        browser.wait_for("!document.getElementById('ended').hidden", 10, "the page saying the quiz has ended")
+        browser.screenshot(str(shots / "desktop-ended.png"))
+        check(True, "after 終了 the page says the quiz has ended and offers to start again")
+
+        # A phone held upright: the title scaled to the page's width.
+        page = Page(browser, urls[0], 390, 844, True)
+        page.wait_title()
+        browser.screenshot(str(shots / "phone-title.png"))
+        width = browser.evaluate("document.documentElement.clientWidth")
+        check(width >= 660, f"the phone lays the page out {width} px wide, room for the title window")
+
+        # A file missing from the site: the error report names it.
+        page = Page(browser, urls[1], 1024, 768, False)
+        page.wait_title()
+        page.type("9")
+        page.click("Let's begin !")
+        deadline = time.monotonic() + 90
+        while "question/" not in page.texts():
+            check(time.monotonic() < deadline, "the missing file is reported within the run") if \
+                time.monotonic() > deadline else None
+            if "Submit" in page.texts():
+                page.type("meet")
+                page.click("Submit")
+            time.sleep(0.5)
+        report = page.texts()
+        check(any(f"question/{n}.txt" in report for n in range(2, 71)),
+              "a question file missing from the site is reported, naming it")
+        browser.screenshot(str(shots / "desktop-missing-file.png"))
+
+        # No question folder at all.
+        page = Page(browser, urls[2], 1024, 768, False)
+        page.wait_title()
+        page.click("Let's begin !")
+        page.wait_text("サイト")
+        check("「question」フォルダー" in page.texts(), "a site without its set is told of its question folder")
+        browser.screenshot(str(shots / "desktop-missing-set.png"))
+        page.click("OK")
+        browser.wait_for("!document.getElementById('ended').hidden", 10, "the page saying the quiz has ended")
+        check(True, "after the error report the page says the quiz has ended")
+    finally:
+        if browser:
+            browser.close()
+        for server in servers:
+            server.shutdown()
+        shutil.rmtree(scratch, ignore_errors=True)
+    print("web quiz in Chromium: passed")
+
+
+if __name__ == "__main__":
+    main()
