@@ -5,7 +5,7 @@ Usage: quiz_in_chromium.py SITE SCREENSHOT_DIR
 
 SITE is a built site (scripts/web-build.sh). Three copies of it are served from 127.0.0.1: with a set of 70
 copies of one question, with one question file only, and with no question folder. The first is played through:
-the title, a count of 2, a right and a wrong answer, the results, 最初に戻る and 終了 (the page then says that the
+the title, a count of 2, a right and a wrong answer, the results, 最初に戻る and Exit (the page then says that the
 quiz has ended). The second runs until a missing file is read and checks that the error report names it; the
 third checks that the missing set is told of the site's question folder. Texts are read from Qt's
 accessibility tree in the page, as a screen reader reads them; screenshots are taken at a desktop's and a phone's
@@ -60,6 +60,11 @@ class Page:
         for kind in ("mousePressed", "mouseReleased"):
             self.browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
 
+    def press_return(self):
+        for kind in ("keyDown", "keyUp"):
+            self.browser.call("Input.dispatchKeyEvent", type=kind, key="Enter", code="Enter",
+                              windowsVirtualKeyCode=13, text="\r" if kind == "keyDown" else "")
+
     def type(self, text):
         self.browser.call("Input.insertText", text=text)
 
@@ -71,26 +76,6 @@ def check(condition, message):
     if not condition:
         raise AssertionError(message)
     print(f"ok: {message}")
-
-
-def play_through(browser, url, shots, width, height, mobile, name):
-    page = Page(browser, url, width, height, mobile)
-    page.wait_text("Let's begin !")
-    page.wait_text("vesio")
-    browser.screenshot(str(shots / f"{name}-title.png"))
-    page.click("挑戦問題数")
-    browser.call("Input.dispatchKeyEvent", type="keyDown", key="a", code="KeyA", modifiers=2,
-                 windowsVirtualKeyCode=65)
-    browser.call("Input.dispatchKeyEvent", type="keyUp", key="a", code="KeyA", modifiers=2,
-                 windowsVirtualKeyCode=65)
-    page.type("2")
-    page.click("Let's begin !")
-    page.wait_text("はじめまして。")
-    page.click("Submit")  # focus stays where it was; the answer box next
-    time.sleep(2.5)
-    page.wait_text("はじめまして。")
-    browser.screenshot(str(shots / f"{name}-quiz.png"))
-    return page
 
 
 def main():
@@ -144,9 +129,10 @@ def main():
         page.click("最初に戻る")
         page.wait_title()
         page.click("Exit")
-        browser.wait_for("!document.getElementById('ended').hidden", 10, "the page saying the quiz has ended")
+        ended = browser.wait_for("!document.getElementById('ended').hidden && "
+                                 "document.getElementById('ended').innerText", 10, "the page saying it has ended")
         browser.screenshot(str(shots / "desktop-ended.png"))
-        check(True, "after 終了 the page says the quiz has ended and offers to start again")
+        check("もう一度始める" in ended, "after 終了 the page says the quiz has ended and offers to start again")
 
         # A phone held upright: the title scaled to the page's width.
         page = Page(browser, urls[0], 390, 844, True)
@@ -162,8 +148,8 @@ def main():
         page.click("Let's begin !")
         deadline = time.monotonic() + 90
         while "question/" not in page.texts():
-            check(time.monotonic() < deadline, "the missing file is reported within the run") if \
-                time.monotonic() > deadline else None
+            if time.monotonic() > deadline:
+                raise AssertionError("no error report in 90 s of answering")
             if "Submit" in page.texts():
                 page.type("meet")
                 page.click("Submit")
@@ -180,9 +166,10 @@ def main():
         page.wait_text("サイト")
         check("「question」フォルダー" in page.texts(), "a site without its set is told of its question folder")
         browser.screenshot(str(shots / "desktop-missing-set.png"))
-        page.click("OK")
-        browser.wait_for("!document.getElementById('ended').hidden", 10, "the page saying the quiz has ended")
-        check(True, "after the error report the page says the quiz has ended")
+        page.press_return()  # the box's OK has the focus (the tree places the box where it was made, not shown)
+        ended = browser.wait_for("!document.getElementById('ended').hidden && "
+                                 "document.getElementById('ended').innerText", 10, "the page saying it has ended")
+        check("終わりました" in ended, "after the error report the page says the quiz has ended")
     finally:
         if browser:
             browser.close()
