@@ -60,6 +60,19 @@ class Page:
         for kind in ("mousePressed", "mouseReleased"):
             self.browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
 
+    def tap(self, text):
+        """A finger's tap on the control (in the page's own pixels, however a phone scales the page)."""
+        _, _, x, y = self.wait_text(text)
+        point = {"x": x, "y": y}
+        self.browser.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
+        self.browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def compose(self, reading, committed):
+        """Types `committed` through an input method: `reading` in composition first, then committed."""
+        self.browser.call("Input.imeSetComposition", text=reading, selectionStart=len(reading),
+                          selectionEnd=len(reading))
+        self.browser.call("Input.insertText", text=committed)
+
     def press_return(self):
         for kind in ("keyDown", "keyUp"):
             self.browser.call("Input.dispatchKeyEvent", type=kind, key="Enter", code="Enter",
@@ -111,11 +124,11 @@ def main():
         page.wait_text("はじめまして。")
         check("Nice to" in page.texts(), "the quiz window shows the prompt and the lead-in")
         page.click("はじめまして。")  # a click anywhere leaves the answer box its focus
-        page.type("meet")
+        page.compose("みーと", "meet")  # through the browser's input method: taken once, not twice
         page.click("Submit")
         page.wait_text("正解")
         browser.screenshot(str(shots / "desktop-right.png"))
-        check("不正解" not in page.texts(), "a right answer is judged right")
+        check("不正解" not in page.texts(), "a right answer, typed through an input method, is judged right")
         time.sleep(2.6)
         page.wait_text("はじめまして。")
         page.type("met")
@@ -136,10 +149,19 @@ def main():
 
         # A phone held upright: the title scaled to the page's width.
         page = Page(browser, urls[0], 390, 844, True)
+        browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         page.wait_title()
         browser.screenshot(str(shots / "phone-title.png"))
         width = browser.evaluate("document.documentElement.clientWidth")
         check(width >= 660, f"the phone lays the page out {width} px wide, room for the title window")
+        page.tap("Let's begin !")
+        page.wait_text("はじめまして。")
+        page.tap("Nice to")  # a tap beside the answer box leaves it the focus; an on-screen keyboard types
+        page.type("meet")
+        page.tap("Submit")
+        page.wait_text("正解")
+        browser.screenshot(str(shots / "phone-right.png"))
+        check("不正解" not in page.texts(), "on a phone, taps and the on-screen keyboard answer a question")
 
         # A file missing from the site: the error report names it.
         page = Page(browser, urls[1], 1024, 768, False)
