@@ -73,6 +73,20 @@ class Page:
                           selectionEnd=len(reading))
         self.browser.call("Input.insertText", text=committed)
 
+    def close_window(self):
+        """Clicks the close control in the caption of the window shown last."""
+        x, y = self.browser.evaluate("""(() => {
+          const windows = document.querySelector('#qt-shadow-container').shadowRoot.querySelectorAll('.qt-window');
+          const buttons = [...windows[windows.length - 1].querySelectorAll('.title-bar .action-button')];
+          const r = buttons.map(b => b.getBoundingClientRect()).find(r => r.width > 0);
+          return [r.x + r.width / 2, r.y + r.height / 2]; })()""")
+        for kind in ("mousePressed", "mouseReleased"):
+            self.browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+
+    def wait_ended(self):
+        return self.browser.wait_for("!document.getElementById('ended').hidden && "
+                                     "document.getElementById('ended').innerText", 10, "the page saying it has ended")
+
     def press_return(self):
         for kind in ("keyDown", "keyUp"):
             self.browser.call("Input.dispatchKeyEvent", type=kind, key="Enter", code="Enter",
@@ -142,10 +156,30 @@ def main():
         page.click("最初に戻る")
         page.wait_title()
         page.click("Exit")
-        ended = browser.wait_for("!document.getElementById('ended').hidden && "
-                                 "document.getElementById('ended').innerText", 10, "the page saying it has ended")
+        ended = page.wait_ended()
         browser.screenshot(str(shots / "desktop-ended.png"))
         check("もう一度始める" in ended, "after 終了 the page says the quiz has ended and offers to start again")
+
+        # Closed at any moment: during the slide, and during the pause after an answer.
+        browser.call("Runtime.enable")
+        page = Page(browser, urls[0], 1024, 768, False)
+        page.wait_text("Let's begin !")
+        time.sleep(0.6)
+        page.close_window()
+        check("終わりました" in page.wait_ended(), "the title closed during its slide ends the quiz in the page")
+        page = Page(browser, urls[0], 1024, 768, False)
+        page.wait_title()
+        page.click("Let's begin !")
+        page.wait_text("はじめまして。")
+        page.type("meet")
+        page.click("Submit")
+        page.wait_text("正解")
+        page.close_window()
+        check("終わりました" in page.wait_ended(), "the quiz closed during the pause ends the quiz in the page")
+        time.sleep(2.5)  # past the end of the pause it was closed in
+        failures = [e for e in browser.events if e.get("method") == "Runtime.exceptionThrown"]
+        check(not failures, "no error in the page after closing at those moments " +
+              "; ".join(f["params"]["exceptionDetails"]["exception"]["description"][:800] for f in failures[:2]))
 
         # A phone held upright: the title scaled to the page's width.
         page = Page(browser, urls[0], 390, 844, True)
@@ -189,8 +223,7 @@ def main():
         check("「question」フォルダー" in page.texts(), "a site without its set is told of its question folder")
         browser.screenshot(str(shots / "desktop-missing-set.png"))
         page.press_return()  # the box's OK has the focus (the tree places the box where it was made, not shown)
-        ended = browser.wait_for("!document.getElementById('ended').hidden && "
-                                 "document.getElementById('ended').innerText", 10, "the page saying it has ended")
+        ended = page.wait_ended()
         check("終わりました" in ended, "after the error report the page says the quiz has ended")
     finally:
         if browser:
