@@ -86,11 +86,5 @@ else
     bash "$tree/scripts/package.sh"
     deb=$(ls "$tree"/build/deb/tamvesio_*_amd64.deb)
 fi
-check_paths "$cache" "$tree"
-mkdir -p "$cache"
-# The inputs of the root: a change to either script makes it again.
-key=$(cat "$here/setup-debian.sh" "$here/debian13-root.sh" "$here/debian13-leg.sh" | sha256sum | cut -c1-16)
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-"${sudo[@]}" env XDG_CACHE_HOME="$(dirname "$(dirname "$cache")")" TAMVESIO_JOBS="$jobs" key="$key" \
-    unshare --mount --propagation private bash "$0" --in-namespace "$deb"
+# The root is made again when this script or one that makes it changes.
+run_in_own_namespace "$0" "$deb"

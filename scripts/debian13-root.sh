@@ -133,3 +133,16 @@ check_paths() {
         [[ "$path" != *[,:]* ]] || fail "$path must not have , or : in its path (overlays cannot name it)"
     done
 }
+
+# Runs the calling script $1 again as root in a mount namespace of its own, as `$1 --in-namespace ARGUMENT`,
+# with the root's inputs as `key`: the scripts that make it (this one, scripts/setup-debian.sh and $1).
+# Sets up the cache folder first.
+run_in_own_namespace() {
+    local script=$1 argument=$2 key sudo=()
+    check_paths "$cache" "$tree"
+    mkdir -p "$cache"
+    key=$(cat "$here/setup-debian.sh" "$here/debian13-root.sh" "$script" | sha256sum | cut -c1-16)
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" env XDG_CACHE_HOME="$(dirname "$(dirname "$cache")")" TAMVESIO_JOBS="$jobs" key="$key" \
+        unshare --mount --propagation private bash "$script" --in-namespace "$argument"
+}

@@ -20,7 +20,7 @@ if [ "${1:-}" != --in-root ]; then
     rm -rf build/web/input-question
     mkdir -p build/web
     cp -r "$folder" build/web/input-question
-    exec bash scripts/web-root.sh 'bash scripts/web-build.sh --in-root build/web/input-question'
+    exec bash scripts/web-root.sh "bash scripts/web-build.sh --in-root build/web/input-question ${TAMVESIO_WEB_HELLO:+hello}"
 fi
 
 # From here on, in the root (/src is this tree, /cache is kept between runs).
@@ -119,5 +119,18 @@ make_site() {
         "fonts $(cat "$site"/fonts/*.ttf | gzip -9c | wc -c) bytes"
 }
 
+# The bare Qt window of the benchmark (scripts/web-bench.sh), in build/web/hello-site/.
+build_hello() {
+    echo "== a bare Qt window for the browser, the benchmark's yardstick"
+    "$qt_prefix/bin/qt-cmake" -S bench/web/hello -B "$out/hello" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+        -DQT_SKIP_AUTO_PLUGIN_INCLUSION=OFF -DCMAKE_CXX_FLAGS=-sDISABLE_EXCEPTION_CATCHING=0 >"$out/hello.log" 2>&1 ||
+        { tail -n 40 "$out/hello.log" >&2; exit 1; }
+    cmake --build "$out/hello" --parallel "$jobs"
+    rm -rf "$out/hello-site"
+    mkdir -p "$out/hello-site"
+    cp bench/web/hello/index.html "$out/hello/hello.js" "$out/hello/hello.wasm" "$out/hello/qtloader.js" "$out/hello-site/"
+}
+
 build_quiz
 make_site
+[ "${3:-}" != hello ] || build_hello

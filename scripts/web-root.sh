@@ -60,10 +60,4 @@ case "${1:-}" in
 esac
 
 bash "$tree/scripts/setup-debian.sh" debian13
-check_paths "$cache" "$tree"
-mkdir -p "$cache"
-key=$(cat "$here/setup-debian.sh" "$here/debian13-root.sh" "$here/web-root.sh" | sha256sum | cut -c1-16)
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-"${sudo[@]}" env XDG_CACHE_HOME="$(dirname "$(dirname "$cache")")" TAMVESIO_JOBS="$jobs" key="$key" \
-    unshare --mount --propagation private bash "$0" --in-namespace "$1"
+run_in_own_namespace "$0" "$1"

@@ -1,9 +1,12 @@
 """A small client of Chromium's DevTools protocol, and a static server for a site on 127.0.0.1."""
 import base64
 import functools
+import gzip
+import io
 import http.server
 import json
 import os
+import shutil
 import socket
 import subprocess
 import tempfile
@@ -23,9 +26,26 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def serve(folder):
+class GzipHandler(QuietHandler):
+    """Sends every file gzip-compressed, as a static host with compression does."""
+
+    def send_head(self):
+        path = self.translate_path(self.path.split("?")[0])
+        if not os.path.isfile(path):
+            return super().send_head()
+        with open(path, "rb") as file:
+            body = gzip.compress(file.read(), 6)
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        return io.BytesIO(body)
+
+
+def serve(folder, compressed=False):
     """Starts serving `folder` on 127.0.0.1 on a free port; returns the server (shut it down when done)."""
-    handler = functools.partial(QuietHandler, directory=folder)
+    handler = functools.partial(GzipHandler if compressed else QuietHandler, directory=folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
@@ -108,4 +128,4 @@ class Browser:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
-            subprocess.run(["rm", "-rf", self.profile], check=False)
+            shutil.rmtree(self.profile, ignore_errors=True)

@@ -5,7 +5,7 @@ Usage: quiz_in_chromium.py SITE SCREENSHOT_DIR
 
 SITE is a built site (scripts/web-build.sh). Three copies of it are served from 127.0.0.1: with a set of 70
 copies of one question, with one question file only, and with no question folder. The first is played through:
-the title, a count of 2, a right and a wrong answer, the results, 最初に戻る and 終了 (the page then says that the
+the title, a count of 2, a right and a wrong answer, the results, 最初に戻る and Exit (the page then says that the
 quiz has ended). The second runs until a missing file is read and checks that the error report names it; the
 third checks that the missing set is told of the site's question folder. Texts are read from Qt's
 accessibility tree in the page, as a screen reader reads them; screenshots are taken at a desktop's and a phone's
@@ -60,6 +60,38 @@ class Page:
         for kind in ("mousePressed", "mouseReleased"):
             self.browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
 
+    def tap(self, text):
+        """A finger's tap on the control (in the page's own pixels, however a phone scales the page)."""
+        _, _, x, y = self.wait_text(text)
+        point = {"x": x, "y": y}
+        self.browser.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
+        self.browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def compose(self, reading, committed):
+        """Types `committed` through an input method: `reading` in composition first, then committed."""
+        self.browser.call("Input.imeSetComposition", text=reading, selectionStart=len(reading),
+                          selectionEnd=len(reading))
+        self.browser.call("Input.insertText", text=committed)
+
+    def close_window(self):
+        """Clicks the close control in the caption of the window shown last."""
+        x, y = self.browser.evaluate("""(() => {
+          const windows = document.querySelector('#qt-shadow-container').shadowRoot.querySelectorAll('.qt-window');
+          const buttons = [...windows[windows.length - 1].querySelectorAll('.title-bar .action-button')];
+          const r = buttons.map(b => b.getBoundingClientRect()).find(r => r.width > 0);
+          return [r.x + r.width / 2, r.y + r.height / 2]; })()""")
+        for kind in ("mousePressed", "mouseReleased"):
+            self.browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+
+    def wait_ended(self):
+        return self.browser.wait_for("!document.getElementById('ended').hidden && "
+                                     "document.getElementById('ended').innerText", 10, "the page saying it has ended")
+
+    def press_return(self):
+        for kind in ("keyDown", "keyUp"):
+            self.browser.call("Input.dispatchKeyEvent", type=kind, key="Enter", code="Enter",
+                              windowsVirtualKeyCode=13, text="\r" if kind == "keyDown" else "")
+
     def type(self, text):
         self.browser.call("Input.insertText", text=text)
 
@@ -71,26 +103,6 @@ def check(condition, message):
     if not condition:
         raise AssertionError(message)
     print(f"ok: {message}")
-
-
-def play_through(browser, url, shots, width, height, mobile, name):
-    page = Page(browser, url, width, height, mobile)
-    page.wait_text("Let's begin !")
-    page.wait_text("vesio")
-    browser.screenshot(str(shots / f"{name}-title.png"))
-    page.click("挑戦問題数")
-    browser.call("Input.dispatchKeyEvent", type="keyDown", key="a", code="KeyA", modifiers=2,
-                 windowsVirtualKeyCode=65)
-    browser.call("Input.dispatchKeyEvent", type="keyUp", key="a", code="KeyA", modifiers=2,
-                 windowsVirtualKeyCode=65)
-    page.type("2")
-    page.click("Let's begin !")
-    page.wait_text("はじめまして。")
-    page.click("Submit")  # focus stays where it was; the answer box next
-    time.sleep(2.5)
-    page.wait_text("はじめまして。")
-    browser.screenshot(str(shots / f"{name}-quiz.png"))
-    return page
 
 
 def main():
@@ -126,11 +138,11 @@ def main():
         page.wait_text("はじめまして。")
         check("Nice to" in page.texts(), "the quiz window shows the prompt and the lead-in")
         page.click("はじめまして。")  # a click anywhere leaves the answer box its focus
-        page.type("meet")
+        page.compose("みーと", "meet")  # through the browser's input method: taken once, not twice
         page.click("Submit")
         page.wait_text("正解")
         browser.screenshot(str(shots / "desktop-right.png"))
-        check("不正解" not in page.texts(), "a right answer is judged right")
+        check("不正解" not in page.texts(), "a right answer, typed through an input method, is judged right")
         time.sleep(2.6)
         page.wait_text("はじめまして。")
         page.type("met")
@@ -144,16 +156,46 @@ def main():
         page.click("最初に戻る")
         page.wait_title()
         page.click("Exit")
-        browser.wait_for("!document.getElementById('ended').hidden", 10, "the page saying the quiz has ended")
+        ended = page.wait_ended()
         browser.screenshot(str(shots / "desktop-ended.png"))
-        check(True, "after 終了 the page says the quiz has ended and offers to start again")
+        check("もう一度始める" in ended, "after 終了 the page says the quiz has ended and offers to start again")
+
+        # Closed at any moment: during the slide, and during the pause after an answer.
+        browser.call("Runtime.enable")
+        page = Page(browser, urls[0], 1024, 768, False)
+        page.wait_text("Let's begin !")
+        time.sleep(0.6)
+        page.close_window()
+        check("終わりました" in page.wait_ended(), "the title closed during its slide ends the quiz in the page")
+        page = Page(browser, urls[0], 1024, 768, False)
+        page.wait_title()
+        page.click("Let's begin !")
+        page.wait_text("はじめまして。")
+        page.type("meet")
+        page.click("Submit")
+        page.wait_text("正解")
+        page.close_window()
+        check("終わりました" in page.wait_ended(), "the quiz closed during the pause ends the quiz in the page")
+        time.sleep(2.5)  # past the end of the pause it was closed in
+        failures = [e for e in browser.events if e.get("method") == "Runtime.exceptionThrown"]
+        check(not failures, "no error in the page after closing at those moments " +
+              "; ".join(f["params"]["exceptionDetails"]["exception"]["description"][:800] for f in failures[:2]))
 
         # A phone held upright: the title scaled to the page's width.
         page = Page(browser, urls[0], 390, 844, True)
+        browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         page.wait_title()
         browser.screenshot(str(shots / "phone-title.png"))
         width = browser.evaluate("document.documentElement.clientWidth")
         check(width >= 660, f"the phone lays the page out {width} px wide, room for the title window")
+        page.tap("Let's begin !")
+        page.wait_text("はじめまして。")
+        page.tap("Nice to")  # a tap beside the answer box leaves it the focus; an on-screen keyboard types
+        page.type("meet")
+        page.tap("Submit")
+        page.wait_text("正解")
+        browser.screenshot(str(shots / "phone-right.png"))
+        check("不正解" not in page.texts(), "on a phone, taps and the on-screen keyboard answer a question")
 
         # A file missing from the site: the error report names it.
         page = Page(browser, urls[1], 1024, 768, False)
@@ -162,8 +204,8 @@ def main():
         page.click("Let's begin !")
         deadline = time.monotonic() + 90
         while "question/" not in page.texts():
-            check(time.monotonic() < deadline, "the missing file is reported within the run") if \
-                time.monotonic() > deadline else None
+            if time.monotonic() > deadline:
+                raise AssertionError("no error report in 90 s of answering")
             if "Submit" in page.texts():
                 page.type("meet")
                 page.click("Submit")
@@ -180,9 +222,9 @@ def main():
         page.wait_text("サイト")
         check("「question」フォルダー" in page.texts(), "a site without its set is told of its question folder")
         browser.screenshot(str(shots / "desktop-missing-set.png"))
-        page.click("OK")
-        browser.wait_for("!document.getElementById('ended').hidden", 10, "the page saying the quiz has ended")
-        check(True, "after the error report the page says the quiz has ended")
+        page.press_return()  # the box's OK has the focus (the tree places the box where it was made, not shown)
+        ended = page.wait_ended()
+        check("終わりました" in ended, "after the error report the page says the quiz has ended")
     finally:
         if browser:
             browser.close()
