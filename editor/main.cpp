@@ -4,8 +4,8 @@
 
 #include "core/set_store.h"
 #include "editor/command_line.h"
-#include "editor/editor_settings.h"
 #include "editor/editor_application.h"
+#include "editor/editor_settings.h"
 #include "editor/editor_window.h"
 #include "editor/translations.h"
 #include "platform/console.h"
