@@ -31,6 +31,7 @@
 #include "editor/prompts.h"
 #include "editor/question_table_model.h"
 #include "editor/question_table_view.h"
+#include "platform/run_time_error.h"
 #include "screens/resources.h"
 
 namespace tamvesio {
@@ -435,6 +436,14 @@ std::optional<int> EditorWindow::WriteQuestions(const fs::path& folder, const st
     std::map<int, FileStamp> written;
     try {
         written = SaveQuestions(folder, questions);
+    } catch (const RunTimeError& error) {
+        // After files have changed, "nothing saved" would send the teacher the wrong way: the details say which.
+        Prompts::TellFailure(this,
+                             error.code() == ErrorCode::WrittenInPart
+                                 ? tr("保存の途中で失敗しました。一部のファイルは新しい内容になっています。")
+                                 : tr("保存できませんでした。問題集は保存されていないままです。"),
+                             error);
+        return std::nullopt;
     } catch (const std::exception& error) {
         Prompts::TellFailure(this, tr("保存できませんでした。問題集は保存されていないままです。"), error);
         return std::nullopt;
@@ -553,24 +562,20 @@ bool EditorWindow::SaveAs(const fs::path& folder) {
         return false;
     }
     const bool anotherSet = !HoldsNoFile(there);
-    if (anotherSet) {
-        // The other set's files of the questions this one cannot write would stay, and make a set of both.
-        if (unreadable > 0) {
-            Prompts::TellCannotReplaceSet(this, PathText(folder), unreadable);
-            return false;
-        }
-        if (!Prompts::AskToReplaceSet(this, PathText(folder))) {
-            return false;
-        }
+    // A question this set cannot write would be missing from a new set, which the quiz then stops on, or its
+    // file of another set would stay and make a set of both.
+    if (unreadable > 0) {
+        Prompts::TellCannotSaveAs(this, PathText(folder), unreadable);
+        return false;
+    }
+    if (anotherSet && !Prompts::AskToReplaceSet(this, PathText(folder))) {
+        return false;
     }
     if (!WriteQuestions(folder, whole, !anotherSet)) {
         return false;
     }
-    statusBar()->showMessage(
-        unreadable == 0
-            ? tr("問題集のすべての問題を「%1」に保存しました。").arg(PathText(folder))
-            : tr("「%1」に保存しました。読めなかった %2 問は書いていません。").arg(PathText(folder)).arg(unreadable),
-        MessageMilliseconds);
+    statusBar()->showMessage(tr("問題集のすべての問題を「%1」に保存しました。").arg(PathText(folder)),
+                             MessageMilliseconds);
     return true;
 }
 

@@ -170,14 +170,13 @@ bool Prompts::AskToReplaceSet(QWidget* parent, const QString& folder) {
     return box.exec() == QMessageBox::Save;
 }
 
-void Prompts::TellCannotReplaceSet(QWidget* parent, const QString& folder, int unreadable) {
+void Prompts::TellCannotSaveAs(QWidget* parent, const QString& folder, int unreadable) {
     QMessageBox box(QMessageBox::Warning, tr("名前を付けて保存"),
-                    tr("「%1」の問題集は置き換えられません。何も書いていません。").arg(folder), QMessageBox::Ok,
-                    parent);
-    box.setObjectName(QStringLiteral("cannotReplaceSetBox"));
+                    tr("「%1」には保存できません。何も書いていません。").arg(folder), QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("cannotSaveAsBox"));
     box.setInformativeText(
-        tr("この問題集には読めなかった問題が %n 問あります。置き換えると、そのフォルダーの同じ番号の"
-           "ファイルが残り、二つの問題集が混ざります。空のフォルダーを選んでください。",
+        tr("この問題集には読めなかった問題が %n 問あります。ほかのフォルダーに保存すると、その番号のファイルが"
+           "欠けるか、そのフォルダーの同じ番号のファイルが残ります。その行に問題を入力してから保存してください。",
            nullptr, unreadable));
     box.exec();
 }

@@ -53,9 +53,9 @@ public:
     // "replaceSetBox": whether to write this set over the question files already in `folder`.
     static bool AskToReplaceSet(QWidget* parent, const QString& folder);
 
-    // "cannotReplaceSetBox": the set is not written over the set in `folder`, since `unreadable` of its questions
-    // could not be read and that set's files of them would stay.
-    static void TellCannotReplaceSet(QWidget* parent, const QString& folder, int unreadable);
+    // "cannotSaveAsBox": the set is not written into `folder`, since `unreadable` of its questions could not be
+    // read: their files would be missing there, or another set's files of them would stay.
+    static void TellCannotSaveAs(QWidget* parent, const QString& folder, int unreadable);
 
     // "nothingToImportBox": `file` holds the set as it is.
     static void TellNothingToImport(QWidget* parent, const QString& file);

@@ -124,6 +124,10 @@
         <translation>The question set could not be opened</translation>
     </message>
     <message>
+        <source>保存の途中で失敗しました。一部のファイルは新しい内容になっています。</source>
+        <translation>Saving failed part way. Some of the files hold the new questions already.</translation>
+    </message>
+    <message>
         <source>保存できませんでした。問題集は保存されていないままです。</source>
         <translation>The set could not be saved. It is still unsaved.</translation>
     </message>
@@ -269,10 +273,6 @@
     <message>
         <source>問題集のすべての問題を「%1」に保存しました。</source>
         <translation>Saved every question of the set in “%1”.</translation>
-    </message>
-    <message>
-        <source>「%1」に保存しました。読めなかった %2 問は書いていません。</source>
-        <translation>Saved in “%1”, without the %2 questions whose files could not be read.</translation>
     </message>
     <message>
         <source>置換(&amp;H)...</source>
@@ -655,14 +655,14 @@
         <translation>&amp;Replace</translation>
     </message>
     <message>
-        <source>「%1」の問題集は置き換えられません。何も書いていません。</source>
-        <translation>The set in “%1” cannot be replaced. Nothing was written.</translation>
+        <source>「%1」には保存できません。何も書いていません。</source>
+        <translation>The set cannot be saved in “%1”. Nothing was written.</translation>
     </message>
     <message numerus="yes">
-        <source>この問題集には読めなかった問題が %n 問あります。置き換えると、そのフォルダーの同じ番号のファイルが残り、二つの問題集が混ざります。空のフォルダーを選んでください。</source>
+        <source>この問題集には読めなかった問題が %n 問あります。ほかのフォルダーに保存すると、その番号のファイルが欠けるか、そのフォルダーの同じ番号のファイルが残ります。その行に問題を入力してから保存してください。</source>
         <translation>
-            <numerusform>%n question of this set could not be read. Its file in that folder would stay, and the two sets would be mixed. Choose an empty folder.</numerusform>
-            <numerusform>%n questions of this set could not be read. Their files in that folder would stay, and the two sets would be mixed. Choose an empty folder.</numerusform>
+            <numerusform>%n question of this set could not be read. Saved in another folder, its file would be missing there, or that folder's file of it would stay. Type a question into its row, then save.</numerusform>
+            <numerusform>%n questions of this set could not be read. Saved in another folder, their files would be missing there, or that folder's files of them would stay. Type a question into their rows, then save.</numerusform>
         </translation>
     </message>
     <message>

@@ -120,25 +120,29 @@ private slots:
         QCOMPARE(other.bytes(9) == mine.bytes(9), written);
     }
 
-    // Its files of the questions this set could not read would stay and make a set of both.
-    void saveAsDoesNotReplaceAnotherSetWhileAQuestionIsUnreadable() {
+    // Its files of the questions this set could not read would stay and make a set of both; a new set would lack
+    // them, and the quiz stop on them.
+    void saveAsRefusesWhileAQuestionIsUnreadable_data() {
+        QTest::addColumn<bool>("intoAnotherSet");
+        QTest::addRow("over another set") << true;
+        QTest::addRow("into a new folder") << false;
+    }
+    void saveAsRefusesWhileAQuestionIsUnreadable() {
+        QFETCH(bool, intoAnotherSet);
         FixtureFolder mine;
         std::filesystem::remove(mine.file(12));
         FixtureFolder other;
+        QTemporaryDir elsewhere;
+        const fs::path target = intoAnotherSet ? other.path() : fs::path(elsewhere.path().toStdString()) / "question";
         const auto otherBefore = other.snapshot();
         EditorWindow window;
         window.OpenFolder(mine.path());
         SeenBox refused;
-        AnswerNextBox("cannotReplaceSetBox", QStringLiteral("OK"), &refused);
-        QVERIFY(!window.SaveAs(other.path()));
+        AnswerNextBox("cannotSaveAsBox", QStringLiteral("OK"), &refused);
+        QVERIFY(!window.SaveAs(target));
         QVERIFY(refused.shown);
         QCOMPARE(other.snapshot(), otherBefore);
-        // Into a new folder it goes, without the question it could not read.
-        QTemporaryDir elsewhere;
-        const fs::path copy = fs::path(elsewhere.path().toStdString()) / "question";
-        QVERIFY(SaveAsNewSet(window, copy));
-        QVERIFY(!fs::exists(QuestionPathIn(copy, 12)));
-        QVERIFY(fs::exists(QuestionPathIn(copy, 13)));
+        QVERIFY(!fs::exists(elsewhere.path().toStdString() + "/question"));
     }
 
     void aCsvDroppedOnTheWindowIsReadIn() {
