@@ -12,6 +12,9 @@ if ! command -v strace >/dev/null || ! strace -f -o /dev/null true 2>/dev/null; 
     echo "strace is missing or may not trace here (package strace)"
     exit 77
 fi
+# LeakSanitizer cannot run under a tracer and aborts the program at its end; the sanitizer build's other
+# checks still run.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 work=$(mktemp -d)
 mounted=()
 cleanup() {
