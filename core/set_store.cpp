@@ -264,8 +264,8 @@ Problems ExportFolder(const fs::path& folder, const fs::path& csv) {
     if (problems.empty()) {
         for (int number = 1; number <= QuestionFileCount; ++number) {
             if (const QuestionSlot& slot = set[number - 1]; slot.recovered) {
-                for (Problem& warning : RecoveryWarnings(*slot.recovered, QuestionPathIn(questions, number).generic_string(),
-                                                         slot.lines[0])) {
+                for (Problem& warning : RecoveryWarnings(
+                         *slot.recovered, QuestionPathIn(questions, number).generic_string(), slot.lines[0])) {
                     problems.push_back(std::move(warning));
                 }
             }

@@ -55,8 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecoveryCase{"Utf8OfIdeographsAlone", "7,\"天気\",\"a\",\"b\",\"c\",\"d\"", true, true, 6, "天気", "c"},
         RecoveryCase{"AsciiWithBom", Bom + "7,\"p\",\"l\",\"f\",\"a\",\"s\"\r\n", true, true, 6, "p", "a"},
         RecoveryCase{"Utf8ShortOfFields", Bom + "7,\"気楽にね。\",\"Take it\"\r\n", true, true, 3, "気楽にね。"},
-        RecoveryCase{"Cp932ShortOfFields", Cp932WithoutShownAnswer(),
-                     true, false, 5, "気楽にね。", "easy"},
+        RecoveryCase{"Cp932ShortOfFields", Cp932WithoutShownAnswer(), true, false, 5, "気楽にね。", "easy"},
         RecoveryCase{"Cp932Whole", WriteQuestion({7, "気楽にね。", "Take it", ".", "easy", "Take it easy."}), false},
         // ﾂｱ in code page 932 is C2 B1, which is also UTF-8 for ±: the file is read as the quiz reads it.
         RecoveryCase{"Cp932ThatIsAlsoUtf8", "7,\"\xC2\xB1\",\"l\",\"f\",\"a\",\"s\"", false},
@@ -71,7 +70,8 @@ TEST(RecoveryProblems, WarnOfTheFileAndStopSaveUntilTheMissingFieldsAreFilled) {
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_NE(warnings[0].message.find("UTF-8 で保存されていて"), std::string::npos) << warnings[0].message;
     EXPECT_NE(warnings[0].message.find("Shift-JIS（コードページ 932）で書きます"), std::string::npos);
-    EXPECT_NE(warnings[1].message.find("項目が 4 つしかなく（「答え」、「表示する正解」がありません）"), std::string::npos)
+    EXPECT_NE(warnings[1].message.find("項目が 4 つしかなく（「答え」、「表示する正解」がありません）"),
+              std::string::npos)
         << warnings[1].message;
 
     QuestionRecord record{7, "p", "l", "", "", ""};

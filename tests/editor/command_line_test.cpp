@@ -225,6 +225,22 @@ private slots:
         QVERIFY(missing.err.contains(QStringLiteral("none")));
     }
 
+    // A file saved as UTF-8 is exported with the fields the editor shows, and a warning naming it.
+    void exportTakesAFileSavedAsUtf8WithAWarning() {
+        QTemporaryDir dir;
+        const fs::path folder = fs::path(dir.path().toStdString()) / "question";
+        SaveQuestions(folder, FixtureSet());
+        Write(QuestionPathIn(folder, 5),
+              QStringLiteral("\uFEFF5,\"気楽にね。\",\"Take it\",\".\",\"easy\",\"Take it easy.\"").toUtf8());
+        const QString csv = dir.filePath(QStringLiteral("set.csv"));
+        const Run run = RunEditor({QStringLiteral("--export"), dir.path(), csv});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.err.startsWith(Text(QuestionPathIn(folder, 5)) + QStringLiteral(":1: 警告: ")),
+                 qPrintable(run.err));
+        QVERIFY(ErrorLines(run.err, Text(QuestionPathIn(folder, 5))).isEmpty());
+        QVERIFY(Bytes(fs::path(csv.toStdString())).contains(QStringLiteral("気楽にね。").toUtf8()));
+    }
+
     // The export reads the set and writes one file: never one of the set's, nor any other question file.
     void exportNeverReplacesAQuestionFile_data() {
         QTest::addColumn<QString>("target");
