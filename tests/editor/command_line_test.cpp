@@ -247,6 +247,7 @@ private slots:
         QTest::addRow("a file of the set") << QStringLiteral("question/12.txt");
         QTest::addRow("the same by another path") << QStringLiteral("question/../question/12.txt");
         QTest::addRow("a question file elsewhere") << QStringLiteral("kept.txt");
+        QTest::addRow("a question file Notepad saved as UTF-8") << QStringLiteral("notepad.txt");
     }
     void exportNeverReplacesAQuestionFile() {
         QFETCH(QString, target);
@@ -254,14 +255,17 @@ private slots:
         const fs::path folder = fs::path(dir.path().toStdString()) / "question";
         SaveQuestions(folder, FixtureSet());
         fs::copy_file(QuestionPathIn(folder, 12), fs::path(dir.path().toStdString()) / "kept.txt");
+        Write(fs::path(dir.path().toStdString()) / "notepad.txt",
+              QStringLiteral("12,\"気楽にね。\",\"Take it\",\".\",\"easy\",\"Take it easy.\"\r\n").toUtf8());
         const QByteArray before = Bytes(QuestionPathIn(folder, 12));
         const QString path = dir.filePath(target);
+        const QByteArray targetBefore = Bytes(path.toStdString());
 
         const Run run = RunEditor({QStringLiteral("--export"), Text(folder), path});
         QCOMPARE(run.status, 1);
         QCOMPARE(run.out, QString());
         QVERIFY2(run.err.contains(QStringLiteral(": エラー: ")), qPrintable(run.err));
-        QCOMPARE(Bytes(path.toStdString()), before);
+        QCOMPARE(Bytes(path.toStdString()), targetBefore);
         QCOMPARE(Bytes(QuestionPathIn(folder, 12)), before);
     }
 
