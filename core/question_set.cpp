@@ -33,6 +33,12 @@ QuestionSlot LoadSlot(const fs::path& path) {
             throw RunTimeError(ErrorCode::CannotRead, "ファイル「" + shownName + "」を読めません。");
         }
         slot.stamp = StampOf(path, *bytes);
+        if (std::optional<RecoveredQuestion> recovered = RecoverQuestion(*bytes, shownName)) {
+            slot.record = std::move(recovered->parsed.record);
+            slot.lines = recovered->parsed.lines;
+            slot.recovered = recovered->recovery;
+            return slot;
+        }
         std::istringstream input(*bytes);
         ParsedQuestion parsed = ParseQuestionWithLines(input, shownName);
         slot.record = std::move(parsed.record);

@@ -8,18 +8,21 @@
 #include <vector>
 
 #include "core/question_files.h"
+#include "core/question_recovery.h"
 #include "platform/file_stamp.h"
 
 namespace tamvesio {
 
 // One of the 70 question files of a set, as it was read.
 struct QuestionSlot {
-    std::optional<QuestionRecord> record;  // empty when the file is missing or the quiz's reader refuses it
+    std::optional<QuestionRecord> record;  // empty when the file is missing or the quiz's reader refuses it,
+                                           // unless it is a file the editor recovers
     FieldLines lines{};                    // where the record's fields begin in the file
     std::string loadError;                 // the quiz reader's message when `record` is empty
     int loadErrorLine = 0;                 // the line that message is about; 0 for the file as a whole
     FileStamp stamp;                       // what the file was when read, to tell a change by another program
     bool onDisk = false;                   // something stood at the file's path, readable or not
+    std::optional<Recovery> recovered;     // the quiz refuses the file, but `record` holds what it shows
 };
 
 // The set: [0] is question 1, [69] question 70.
@@ -28,8 +31,9 @@ using QuestionSet = std::array<QuestionSlot, QuestionFileCount>;
 // The path of question `number` (1..70) in `folder`: FOLDER/7.txt.
 std::filesystem::path QuestionPathIn(const std::filesystem::path& folder, int number);
 
-// The set in `folder` (the folder holding 1.txt..70.txt), each file read by the quiz's own reader. Never throws
-// for a bad or missing file, nor a missing folder: that is the slot's loadError.
+// The set in `folder` (the folder holding 1.txt..70.txt), each file read by the quiz's own reader, or recovered
+// (RecoverQuestion) when it is UTF-8 or short of fields. Never throws for a bad or missing file, nor a missing
+// folder: that is the slot's loadError.
 QuestionSet LoadQuestionSet(const std::filesystem::path& folder);
 
 // The numbers (1..70, ascending) whose file differs now from its slot's stamp: changed, removed or created by

@@ -8,6 +8,7 @@
 #include "core/question_checks.h"
 #include "core/question_csv.h"
 #include "core/question_fields.h"
+#include "core/question_recovery.h"
 #include "platform/cp932.h"
 #include "platform/file_stamp.h"
 #include "platform/file_writer.h"
@@ -86,7 +87,10 @@ bool ReadsAsQuestionFile(const fs::path& path) {
         const QuestionRecord record = ParseQuestion(input, path.generic_string());
         return record.Number >= 1 && record.Number <= QuestionFileCount;
     } catch (const RunTimeError&) {
-        return false;
+        // A whole question saved by Notepad in UTF-8 is a question file to the editor.
+        const std::optional<RecoveredQuestion> recovered = RecoverQuestion(*bytes, path.generic_string());
+        return recovered && recovered->recovery.fieldsInFile == static_cast<int>(QuestionFields.size()) &&
+               recovered->parsed.record.Number >= 1 && recovered->parsed.record.Number <= QuestionFileCount;
     }
 }
 
@@ -178,7 +182,8 @@ ImportPlan PlanImport(std::string_view bytes, const std::string& shownName, cons
         }
         const QuestionRecord stored = StoredForm(record);
         const QuestionSlot& slot = set.at(number - 1);
-        if (!slot.record || !SameQuestion(*slot.record, stored)) {
+        // A recovered file is written afresh even by the same row: the quiz reads it only then.
+        if (!slot.record || slot.recovered || !SameQuestion(*slot.record, stored)) {
             plan.changing.emplace(number, stored);
             plan.lines.emplace(number, at);
         }
@@ -254,7 +259,19 @@ Problems ExportFolder(const fs::path& folder, const fs::path& csv) {
         throw RunTimeError(ErrorCode::FileNotFound,
                            "フォルダー「" + questions.generic_string() + "」が見つかりません。");
     }
-    return ExportSet(LoadQuestionSet(questions), questions, csv);
+    const QuestionSet set = LoadQuestionSet(questions);
+    Problems problems = ExportSet(set, questions, csv);
+    if (problems.empty()) {
+        for (int number = 1; number <= QuestionFileCount; ++number) {
+            if (const QuestionSlot& slot = set[number - 1]; slot.recovered) {
+                for (Problem& warning : RecoveryWarnings(
+                         *slot.recovered, QuestionPathIn(questions, number).generic_string(), slot.lines[0])) {
+                    problems.push_back(std::move(warning));
+                }
+            }
+        }
+    }
+    return problems;
 }
 
 std::vector<int> ChangedElsewhere(const fs::path& folder, const QuestionSet& set,

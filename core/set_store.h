@@ -102,7 +102,8 @@ Problems ExportRefusals(const QuestionSet& set, const std::filesystem::path& fol
 // THROWS RunTimeError(CannotWrite), `csv` as it was, when the file cannot be written.
 Problems ExportSet(const QuestionSet& set, const std::filesystem::path& folder, const std::filesystem::path& csv);
 
-// ExportSet of the set in the question folder that `folder` names (QuestionFolderOf).
+// ExportSet of the set in the question folder that `folder` names (QuestionFolderOf). Written, it returns the
+// warnings of the files it recovered (RecoveryWarnings), whose fields went into the CSV as the editor shows them.
 // THROWS RunTimeError, `csv` as it was: FileNotFound when that folder is not there; as ExportSet.
 Problems ExportFolder(const std::filesystem::path& folder, const std::filesystem::path& csv);
 

@@ -130,9 +130,11 @@ std::optional<int> RunWithoutWindow(const EditorCommand& command) {
 
 int RunExport(const fs::path& folder, const fs::path& csv, std::ostream& diagnostics) {
     try {
-        const Problems refusals = ExportFolder(folder, csv);
-        PrintProblems(diagnostics, refusals);
-        return refusals.empty() ? 0 : 1;
+        const Problems problems = ExportFolder(folder, csv);
+        PrintProblems(diagnostics, problems);
+        const bool refused = std::any_of(problems.begin(), problems.end(),
+                                         [](const Problem& problem) { return problem.severity == Severity::Error; });
+        return refused ? 1 : 0;
     } catch (const std::exception& failure) {
         PrintFailure(diagnostics, failure);
         return 1;

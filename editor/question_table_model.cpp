@@ -6,6 +6,7 @@
 
 #include "core/question_checks.h"
 #include "core/question_fields.h"
+#include "core/question_recovery.h"
 #include "core/set_store.h"
 #include "editor/icons.h"
 #include "screens/question_check.h"
@@ -72,11 +73,18 @@ void QuestionTableModel::Reset(QuestionSet set, std::filesystem::path folder) {
     beginResetModel();
     m_set = std::move(set);
     m_folder = std::move(folder);
+    bool recovered = false;
     for (int row = 0; row < QuestionFileCount; ++row) {
-        m_onDisk[row] = m_set[row].stamp.exists ? m_set[row].record : std::nullopt;
+        // A recovered file holds other bytes than its record's: it is written afresh at Save.
+        const QuestionSlot& slot = m_set[row];
+        m_onDisk[row] = slot.stamp.exists && !slot.recovered ? slot.record : std::nullopt;
+        recovered = recovered || slot.recovered;
         CheckRow(row);
     }
     m_undoStack.clear();
+    if (recovered) {
+        m_undoStack.resetClean();  // unsaved from the start, and whatever is undone, until Save
+    }
     endResetModel();
 }
 
@@ -88,6 +96,12 @@ void QuestionTableModel::CheckRow(int row) {
     Problems problems;
     if (slot.record) {
         problems = CheckQuestion(*slot.record, number, name, slot.lines);
+        if (slot.recovered) {
+            for (Problems found : {RecoveryWarnings(*slot.recovered, name, slot.lines[0]),
+                                   MissingFieldErrors(*slot.recovered, *slot.record, name, slot.lines)}) {
+                problems.insert(problems.end(), found.begin(), found.end());
+            }
+        }
     } else if (!slot.loadError.empty()) {
         problems.push_back({name, slot.loadErrorLine, WholeFile, Severity::Error, slot.loadError});
     }
@@ -198,6 +212,11 @@ void QuestionTableModel::MarkSaved(const std::filesystem::path& folder, const st
         slot.loadError.clear();
         slot.loadErrorLine = 0;
         m_onDisk[number - 1] = slot.record;
+        if (slot.recovered) {
+            slot.recovered.reset();  // the file is code page 932 now, with its six fields
+            CheckRow(number - 1);
+            emit dataChanged(index(number - 1, 0), index(number - 1, ColumnCount - 1));
+        }
     }
     m_undoStack.setClean();
 }

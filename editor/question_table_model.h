@@ -54,7 +54,7 @@ public:
 
     // Holds `set`, as read from `folder` (empty: a set that has no folder yet) or as made new, and forgets the
     // undo history: the set is saved as it stands. A question with a record and without a file on disk counts
-    // as unsaved.
+    // as unsaved, and so does a recovered file (UTF-8 or short of fields), which keeps the set unsaved until Save.
     // REQUIRES: the font substitutions (the checks measure with the quiz window's fonts).
     void Reset(QuestionSet set, std::filesystem::path folder);
 

@@ -21,7 +21,7 @@ std::string Cp932(const QuestionRecord& record) { return WriteQuestion(record); 
 TEST(LoadQuestionSet, GivesEachFileItsRecordOrTheReadersMessage) {
     TempFolder folder;
     WriteBytes(folder / "1.txt", Cp932({1, "p", "l", "f", "a", "s"}) + "whatever follows");
-    WriteBytes(folder / "3.txt", "3,\"p\",\"l\",\"f\",\"a\"\r\n");
+    WriteBytes(folder / "3.txt", "3,\"p\",\"l\",\"f\r\n");
     fs::create_directory(folder / "4.txt");
     WriteBytes(folder / "7.txt", Cp932({7, "気楽にね。", "Take it", ".", "easy", "Take it easy."}));
     const QuestionSet set = LoadQuestionSet(folder.path());
@@ -37,7 +37,7 @@ TEST(LoadQuestionSet, GivesEachFileItsRecordOrTheReadersMessage) {
     EXPECT_NE(set[1].loadError.find("2.txt」が見つかりません"), std::string::npos) << set[1].loadError;
     EXPECT_FALSE(set[1].stamp.exists);
     EXPECT_FALSE(set[2].record);
-    EXPECT_NE(set[2].loadError.find("6 番目の項目の前で終わっています"), std::string::npos) << set[2].loadError;
+    EXPECT_NE(set[2].loadError.find("引用符"), std::string::npos) << set[2].loadError;
     EXPECT_EQ(set[2].loadErrorLine, 1);
     EXPECT_TRUE(set[2].stamp.exists);
     EXPECT_NE(set[3].loadError.find("フォルダー"), std::string::npos) << set[3].loadError;

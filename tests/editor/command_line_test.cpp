@@ -225,12 +225,29 @@ private slots:
         QVERIFY(missing.err.contains(QStringLiteral("none")));
     }
 
+    // A file saved as UTF-8 is exported with the fields the editor shows, and a warning naming it.
+    void exportTakesAFileSavedAsUtf8WithAWarning() {
+        QTemporaryDir dir;
+        const fs::path folder = fs::path(dir.path().toStdString()) / "question";
+        SaveQuestions(folder, FixtureSet());
+        Write(QuestionPathIn(folder, 5),
+              QStringLiteral("\uFEFF5,\"気楽にね。\",\"Take it\",\".\",\"easy\",\"Take it easy.\"").toUtf8());
+        const QString csv = dir.filePath(QStringLiteral("set.csv"));
+        const Run run = RunEditor({QStringLiteral("--export"), dir.path(), csv});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.err.startsWith(Text(QuestionPathIn(folder, 5)) + QStringLiteral(":1: 警告: ")),
+                 qPrintable(run.err));
+        QVERIFY(ErrorLines(run.err, Text(QuestionPathIn(folder, 5))).isEmpty());
+        QVERIFY(Bytes(fs::path(csv.toStdString())).contains(QStringLiteral("気楽にね。").toUtf8()));
+    }
+
     // The export reads the set and writes one file: never one of the set's, nor any other question file.
     void exportNeverReplacesAQuestionFile_data() {
         QTest::addColumn<QString>("target");
         QTest::addRow("a file of the set") << QStringLiteral("question/12.txt");
         QTest::addRow("the same by another path") << QStringLiteral("question/../question/12.txt");
         QTest::addRow("a question file elsewhere") << QStringLiteral("kept.txt");
+        QTest::addRow("a question file Notepad saved as UTF-8") << QStringLiteral("notepad.txt");
     }
     void exportNeverReplacesAQuestionFile() {
         QFETCH(QString, target);
@@ -238,14 +255,17 @@ private slots:
         const fs::path folder = fs::path(dir.path().toStdString()) / "question";
         SaveQuestions(folder, FixtureSet());
         fs::copy_file(QuestionPathIn(folder, 12), fs::path(dir.path().toStdString()) / "kept.txt");
+        Write(fs::path(dir.path().toStdString()) / "notepad.txt",
+              QStringLiteral("12,\"気楽にね。\",\"Take it\",\".\",\"easy\",\"Take it easy.\"\r\n").toUtf8());
         const QByteArray before = Bytes(QuestionPathIn(folder, 12));
         const QString path = dir.filePath(target);
+        const QByteArray targetBefore = Bytes(path.toStdString());
 
         const Run run = RunEditor({QStringLiteral("--export"), Text(folder), path});
         QCOMPARE(run.status, 1);
         QCOMPARE(run.out, QString());
         QVERIFY2(run.err.contains(QStringLiteral(": エラー: ")), qPrintable(run.err));
-        QCOMPARE(Bytes(path.toStdString()), before);
+        QCOMPARE(Bytes(path.toStdString()), targetBefore);
         QCOMPARE(Bytes(QuestionPathIn(folder, 12)), before);
     }
 

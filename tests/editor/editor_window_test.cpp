@@ -394,6 +394,78 @@ private slots:
         QCOMPARE(folder.bytes(9) == broken, !written);
     }
 
+    // A file Notepad saved in UTF-8 shows its fields and a warning, counts as unsaved, and Save writes it in code
+    // page 932 without asking to replace it: the quiz reads it then.
+    void aFileSavedAsUtf8OpensWithItsFieldsAndIsSavedForTheQuiz_data() {
+        QTest::addColumn<QByteArray>("prefix");
+        QTest::addRow("with a byte order mark") << QByteArray("\xEF\xBB\xBF");
+        QTest::addRow("without") << QByteArray();
+    }
+    void aFileSavedAsUtf8OpensWithItsFieldsAndIsSavedForTheQuiz() {
+        QFETCH(QByteArray, prefix);
+        FixtureFolder folder;
+        Overwrite(
+            folder.file(9),
+            prefix + QStringLiteral("9,\"気楽にね。\",\"Take it\",\".\",\"easy\",\"Take it easy.\"\r\n").toUtf8());
+        EditorWindow window(folder.path());
+        QuestionTableModel& model = window.Model();
+        QVERIFY(model.Record(8));
+        QCOMPARE(model.data(model.index(8, Model::PromptColumn)).toString(), QStringLiteral("気楽にね。"));
+        const QString problems = model.data(model.index(8, Model::ProblemsColumn), Qt::ToolTipRole).toString();
+        QVERIFY2(problems.contains(QStringLiteral("警告: ")) && problems.contains(QStringLiteral("Shift-JIS")),
+                 qPrintable(problems));
+        QVERIFY(window.isWindowModified());
+        QCOMPARE(model.UnsavedQuestions().size(), std::size_t{1});
+
+        SeenBox asked;
+        AnswerNextBox("replaceUnreadableBox", QStringLiteral("キャンセル"), &asked);
+        QVERIFY(window.Save());
+        QVERIFY(!asked.shown);
+        QVERIFY(!window.isWindowModified());
+        QVERIFY(model.ProblemsOf(8).empty());
+        QuizState state;
+        state.QuestionPath = folder.file(9).string();
+        QCOMPARE(QString::fromStdString(ReadQuestion(state).Prompt), QStringLiteral("気楽にね。"));
+    }
+
+    // What the teacher must mend first keeps Save back with the usual refusal: a field the file lacks, or a
+    // character code page 932 has not.
+    void aRecoveredFileIsSavedOnceMended_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QVariantMap>("mending");  // column → text
+        QTest::addRow("short of fields") << QByteArray("9,\"Relax.\",\"Take it\",\".\"\r\n")
+                                         << QStringLiteral("9 番の答え")
+                                         << QVariantMap{{QStringLiteral("4"), QStringLiteral("easy")},
+                                                        {QStringLiteral("5"), QStringLiteral("Take it easy.")}};
+        QTest::addRow("UTF-8 beyond code page 932")
+            << QStringLiteral("9,\"気楽にね😀\",\"Take it\",\".\",\"easy\",\"Take it easy.\"").toUtf8()
+            << QStringLiteral("U+1F600") << QVariantMap{{QStringLiteral("1"), QStringLiteral("気楽にね。")}};
+    }
+    void aRecoveredFileIsSavedOnceMended() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, refusal);
+        QFETCH(QVariantMap, mending);
+        FixtureFolder folder;
+        Overwrite(folder.file(9), file);
+        EditorWindow window(folder.path());
+        QuestionTableModel& model = window.Model();
+        QCOMPARE(model.data(model.index(8, Model::LeadInColumn)).toString(), QStringLiteral("Take it"));
+        SeenBox refused;
+        AnswerNextBox("saveRefusedBox", QStringLiteral("OK"), &refused);
+        QVERIFY(!window.Save());
+        QVERIFY2(refused.text.contains(refusal), qPrintable(refused.text));
+        QCOMPARE(folder.bytes(9), file);
+
+        for (auto cell = mending.cbegin(); cell != mending.cend(); ++cell) {
+            QVERIFY(model.setData(model.index(8, cell.key().toInt()), cell.value()));
+        }
+        QVERIFY(window.Save());
+        QuizState state;
+        state.QuestionPath = folder.file(9).string();
+        QCOMPARE(QString::fromStdString(ReadQuestion(state).ShownAnswer), QStringLiteral("Take it easy."));
+    }
+
     // The preview shows the store's plan: the warning that a row replaces a file that could not be read.
     void anImportOverAnUnreadableFileSaysSoInThePreview() {
         FixtureFolder folder;
