@@ -48,5 +48,6 @@ TAMVESIO_JOBS=$jobs bash scripts/debian13-leg.sh build/deb/tamvesio_*_amd64.deb
 
 echo "== the quiz in the browser: built for WebAssembly (Qt cached), played in headless Chromium"
 TAMVESIO_JOBS=$jobs bash scripts/web-build.sh
-bash scripts/web-root.sh 'python3 tests/web/quiz_in_chromium.py build/web/site build/web/screenshots'
+bash scripts/web-root.sh 'python3 tests/web/font_cut_test.py &&
+    python3 tests/web/quiz_in_chromium.py build/web/site build/web/screenshots'
 
