@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QTimer>
 #include <QWidget>
@@ -38,17 +39,27 @@ QString ErrorReportText(const std::exception& error, const std::string& question
 
 void TellThePageTheQuizEnded() { emscripten_run_script("window.tamvesioEnded && window.tamvesioEnded()"); }
 
-void WatchForTheEnd() {
-    QObject::connect(qApp, &QGuiApplication::lastWindowClosed, qApp, [] {
-        // Queued: a window that closes to open the next one (the title opening the quiz) opens it first.
-        QTimer::singleShot(0, qApp, [] {
-            const QWidgetList windows = QApplication::topLevelWidgets();
-            if (std::none_of(windows.begin(), windows.end(), [](QWidget* window) { return window->isVisible(); })) {
-                TellThePageTheQuizEnded();
-            }
-        });
-    });
-}
+// Watches every window's hiding (closed, or hidden for an error report) and, once its events are over, tells
+// the page when no window is left showing. Qt's lastWindowClosed comes only while exec() runs, which the
+// browser build never calls.
+class EndWatcher final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Hide && widget != nullptr && widget->isWindow()) {
+            // Queued: a window that closes to open the next one (the title opening the quiz) opens it first.
+            QTimer::singleShot(0, this, [] {
+                const QWidgetList windows = QApplication::topLevelWidgets();
+                if (std::none_of(windows.begin(), windows.end(), [](QWidget* window) { return window->isVisible(); })) {
+                    TellThePageTheQuizEnded();
+                }
+            });
+        }
+        return false;
+    }
+};
+
+void WatchForTheEnd() { qApp->installEventFilter(new EndWatcher); }
 
 #else
 

@@ -21,8 +21,8 @@ QString ErrorReportText(const std::exception& error, const std::string& question
 
 // Tells the page when the quiz has ended: when no window is left open once the events of a close are over
 // (終了, the last window closed) and after an error report, so that the page says so and offers to start again
-// rather than going blank. In the browser the event loop never returns from exec() (Qt hands control to the
-// browser for good, keeping main's objects alive), so nothing after exec() could tell it.
+// rather than going blank. In the browser main never calls exec() (the page runs the event loop), so nothing
+// after exec() could tell it.
 // REQUIRES: called once, before the first window opens.
 void WatchForTheEnd();
 

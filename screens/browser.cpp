@@ -12,6 +12,8 @@ namespace tamvesio {
 
 Qt::WindowType TopLevelKind() { return Qt::Dialog; }
 
+bool DestroyWindowsWhenClosed() { return false; }
+
 void WaitForSlideStep(QWidget& window, std::chrono::steady_clock::time_point due) {
     // A turn of the browser costs a few milliseconds, more than a step of one pixel: behind time, the slide
     // catches up without waiting and gives the browser its turn once a frame, so it keeps its speed.
@@ -40,6 +42,8 @@ void WakeTheWaitWhenItFires(QTimer& timer) {
 #else
 
 Qt::WindowType TopLevelKind() { return Qt::Window; }
+
+bool DestroyWindowsWhenClosed() { return true; }
 
 void WaitForSlideStep(QWidget& /*window*/, std::chrono::steady_clock::time_point due) {
     std::this_thread::sleep_until(due);

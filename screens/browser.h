@@ -14,6 +14,11 @@ namespace tamvesio {
 // size, where it was placed; on the desktop a plain window.
 Qt::WindowType TopLevelKind();
 
+// Whether a window is destroyed once it has closed. In the browser a window stays (hidden) until the page is
+// left: a handler of the window may be waiting there (the pause, the slide), its stack put aside while the
+// browser runs the close control, and Qt would destroy the window under it before it resumes.
+bool DestroyWindowsWhenClosed();
+
 // Waits until `due` between two steps of the title's slide in `window`. In the browser it delivers events
 // meanwhile (at least once, however late the step is): the browser shows the frame painted last, and input and
 // the close control may reach the window (the slide drops the input; the window may close). On the desktop it

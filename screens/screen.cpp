@@ -29,7 +29,7 @@ Qt::WindowFlags FlagsFor(Screen::Frame frame) {
 Screen::Screen(ScreenFlow& flow, Frame frame, int clientWidthTwips, int clientHeightTwips)
     : QWidget(nullptr, FlagsFor(frame)), m_flow(flow), m_frame(frame) {
     InstallAccessibleInterfaces();
-    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_DeleteOnClose, DestroyWindowsWhenClosed());
     setWindowTitle(QString::fromLatin1(ProductTitle));
     setAccessibleName(QString::fromLatin1(ProductTitle));
     setWindowIcon(WindowIcon());

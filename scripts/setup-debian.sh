@@ -31,7 +31,7 @@ debian13_root_packages=("${test_packages[@]}")
 # headless browser of the web test with its DevTools client.
 web_root_packages=(cmake ninja-build qt6-base-dev qt6-base-dev-tools emscripten dpkg-dev xz-utils python3
                    googletest fonts-ipafont-gothic fonts-ipafont-mincho libharfbuzz-bin zip brotli
-                   chromium python3-websocket fonts-noto-cjk)
+                   chromium python3-websocket)
 
 wanted=("${run_packages[@]}")
 case "${1:-run}" in

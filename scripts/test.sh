@@ -55,4 +55,5 @@ TAMVESIO_JOBS=$jobs bash scripts/web-tests.sh
 
 echo "== the quiz in the browser: built for WebAssembly (Qt cached), played in headless Chromium"
 TAMVESIO_JOBS=$jobs bash scripts/web-build.sh
-bash scripts/web-root.sh 'python3 tests/web/quiz_in_chromium.py build/web/site build/web/screenshots'
+bash scripts/web-root.sh 'python3 tests/web/font_cut_test.py &&
+    python3 tests/web/quiz_in_chromium.py build/web/site build/web/screenshots'

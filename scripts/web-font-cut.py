@@ -35,11 +35,8 @@ def missing_characters(font, characters):
     shaped = subprocess.run(["hb-shape", "--no-glyph-names", "--no-positions", "--output-format=json",
                              f"--font-file={font}", f"--text={text}"], capture_output=True, check=True)
     glyphs = json.loads(shaped.stdout)
-    offsets, offset = {}, 0
-    for character in text:
-        offsets[offset] = character
-        offset += len(character.encode("utf-8"))
-    return sorted({offsets[glyph["cl"]] for glyph in glyphs if glyph["g"] == 0})
+    # hb-shape numbers the clusters by character, not by byte.
+    return sorted({text[glyph["cl"]] for glyph in glyphs if glyph["g"] == 0})
 
 
 def main():

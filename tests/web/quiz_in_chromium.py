@@ -179,7 +179,7 @@ def main():
         time.sleep(2.5)  # past the end of the pause it was closed in
         failures = [e for e in browser.events if e.get("method") == "Runtime.exceptionThrown"]
         check(not failures, "no error in the page after closing at those moments " +
-              "; ".join(f["params"]["exceptionDetails"]["exception"]["description"][:800] for f in failures[:2]))
+              "; ".join(f["params"]["exceptionDetails"]["exception"]["description"][:3000] for f in failures[:2]))
 
         # A phone held upright: the title scaled to the page's width.
         page = Page(browser, urls[0], 390, 844, True)
@@ -206,9 +206,12 @@ def main():
         while "question/" not in page.texts():
             if time.monotonic() > deadline:
                 raise AssertionError("no error report in 90 s of answering")
-            if "Submit" in page.texts():
+            submit = [c for c in page.controls() if "Submit" in c[1]]
+            if submit:  # the quiz window, as it stood a moment ago
                 page.type("meet")
-                page.click("Submit")
+                for kind in ("mousePressed", "mouseReleased"):
+                    browser.call("Input.dispatchMouseEvent", type=kind, x=submit[0][2], y=submit[0][3],
+                                 button="left", clickCount=1)
             time.sleep(0.5)
         report = page.texts()
         check(any(f"question/{n}.txt" in report for n in range(2, 71)),
