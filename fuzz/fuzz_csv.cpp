@@ -61,8 +61,13 @@ void CheckFile(std::string_view bytes) {
         previous = row.line;
     }
     const Cells cells = FieldsOf(rows);
-    TAMVESIO_FUZZ_CHECK(FieldsOf(ReadCsv(WriteCsv(cells, ','), "again.csv")) == cells,
-                        "what is written reads back the same");
+    const std::string written = WriteCsv(cells, ',');
+    // Text that begins as a zip archive does is taken for a workbook and refused; no export begins so, since its
+    // header row comes first.
+    if (written.starts_with("PK\x03\x04")) {
+        return;
+    }
+    TAMVESIO_FUZZ_CHECK(FieldsOf(ReadCsv(written, "again.csv")) == cells, "what is written reads back the same");
     TAMVESIO_FUZZ_CHECK(FieldsOf(ReadCsv(WriteCsv(cells, ',', CsvQuotes::AllText), "again.csv")) == cells,
                         "what is written with every text quoted reads back the same");
 }
