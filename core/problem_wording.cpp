@@ -1,0 +1,179 @@
+#include "core/problem_wording.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "core/question_fields.h"
+
+namespace tamvesio {
+namespace {
+
+// One row a kind, in ProblemKind's order; Worded has no pattern of its own.
+struct KindPatterns {
+    ProblemKind kind;
+    ProblemPattern japanese;
+    ProblemPattern english;
+};
+
+constexpr std::array<KindPatterns, ProblemKindCount> Patterns{{
+    {ProblemKind::Worded, {"%1", nullptr}, {"%1", nullptr}},
+    {ProblemKind::UnreadableBytes,
+     {"%n 番目の項目に、シフト JIS（CP932）として読めないバイトがあります。", nullptr},
+     {"Field %n holds bytes that read as no Shift JIS (CP932) character.", nullptr}},
+    {ProblemKind::NotInCodePage,
+     {"%n 番目の項目（%f）に、シフト JIS（CP932）にない文字があります: %1。別の文字にしてください。", "%1"},
+     {"Field %n (%f) holds characters that Shift JIS (CP932) lacks: %1. Use other characters.", "%1"}},
+    {ProblemKind::DoubleQuote,
+     {"%n "
+      "番目の項目（%f）に二重引用符「\"」があります。問題ファイルの項目には書けないので、「”」や「'」にしてください。",
+      nullptr},
+     {"Field %n (%f) holds a double quote (\"), which a question file cannot hold: use ” or ' instead.", nullptr}},
+    {ProblemKind::ControlCharacter,
+     {"%n 番目の項目（%f）に制御文字 %1 があります。問題ファイルでは読めないので、消してください。", nullptr},
+     {"Field %n (%f) holds the control character %1, which a question file cannot hold. Delete it.", nullptr}},
+    {ProblemKind::TooLong,
+     {"%n 番目の項目（%f）が長すぎます（保存すると引用符を含めて %1 バイト、読めるのは %2 バイトまで）。", nullptr},
+     {"Field %n (%f) is too long (%1 bytes with its quotes once saved; the quiz reads at most %2).", nullptr}},
+    {ProblemKind::SavedAsCodePageForm,
+     {"%n 番目の項目（%f）の %1 として保存されます（シフト JIS（CP932）にある同じ形の文字です）。", "%1 は %2"},
+     {"In field %n (%f), %1 will be saved (the look-alike that Shift JIS (CP932) has).", "%1 as %2"}},
+    {ProblemKind::ChangedByRoundTrip,
+     {"%n 番目の項目（%f）「%1」が、保存して読み直すと「%2」になってしまいます。", nullptr},
+     {"Field %n (%f) “%1” turns into “%2” once saved and read back.", nullptr}},
+    {ProblemKind::UnreadableOnceSaved,
+     {"このまま保存すると、クイズが読めないファイルになります: %1", nullptr},
+     {"Saved as it is, the file would be one the quiz cannot read: %1", nullptr}},
+    {ProblemKind::LineBreak,
+     {"%f「%1」に改行があります。クイズの画面では改行されず、前後がつながって表示されます。", nullptr},
+     {"%f “%1” holds a line break. The quiz window does not break the line there but runs the two together.", nullptr}},
+    {ProblemKind::EmptyAnswer, {"%f（%n 番目の項目）が空です。", nullptr}, {"%f (field %n) is empty.", nullptr}},
+    {ProblemKind::AnswerNotPlainAscii,
+     {"%f「%1」に半角英数字以外の文字があります（キーボードでそのまま打てる文字だけにしてください）。", nullptr},
+     {"%f “%1” holds characters other than half-width letters, digits and signs (use only what a keyboard types "
+      "as it is).",
+      nullptr}},
+    {ProblemKind::AnswerBlankAtEnd,
+     {"%f「%1」の前後に空白があります。", nullptr},
+     {"%f “%1” has a blank at its start or end.", nullptr}},
+    {ProblemKind::AnswerOpensSentence,
+     {"%f「%1」が文の頭に来て大文字で始まります。大文字で打つのかどうかが画面からわからないので、前の英文を置いてくだ"
+      "さい。",
+      nullptr},
+     {"%f “%1” opens the sentence with a capital letter. The screen does not tell whether to type the capital: put "
+      "a text before the box.",
+      nullptr}},
+    {ProblemKind::ShownAnswerNotInLine,
+     {"%f「%1」が、完成した文「%2」でも、答えを含むその一部（訳を添えるなら「句（訳）」の形）でもありません。",
+      nullptr},
+     {"%f “%1” is neither the completed sentence “%2” nor a part of it that holds the answer (with a gloss, in the "
+      "form “phrase（gloss）”).",
+      nullptr}},
+    {ProblemKind::NumberNotFileNumber,
+     {"問題番号が %1 と読めます。ファイル名の番号 %2 と同じにしてください。", nullptr},
+     {"The question number reads %1. Make it the number in the file's name, %2.", nullptr}},
+    {ProblemKind::TextOverflowsLabel,
+     {"%f「%1」が表示欄に収まりません（幅 %2 px、高さ %3 px）。", nullptr},
+     {"%f “%1” does not fit in its label (width %2 px, height %3 px).", nullptr}},
+    {ProblemKind::AnswerOverflowsBox,
+     {"%f「%1」が入力欄に収まりません（%2 px、入る幅は %3 px）。", nullptr},
+     {"%f “%1” does not fit in the answer box (%2 px; the box holds %3 px).", nullptr}},
+}};
+
+// The table is in the enum's order, so a kind is its row.
+constexpr bool InKindOrder() {
+    for (int i = 0; i < ProblemKindCount; ++i) {
+        if (static_cast<int>(Patterns[i].kind) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(InKindOrder(), "one row a ProblemKind, in its order");
+
+// The highest argument placeholder (%1..%9) in `pattern`, 0 when it has none.
+int LastPlaceholder(std::string_view pattern) {
+    int last = 0;
+    for (std::size_t i = 0; i + 1 < pattern.size(); ++i) {
+        if (pattern[i] == '%' && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            last = std::max(last, pattern[i + 1] - '0');
+        }
+    }
+    return last;
+}
+
+// Replaces each placeholder of `pattern` in one pass, so that an argument holding "%1" stays as it is.
+std::string Substitute(std::string_view pattern, const std::vector<std::string>& values, std::string_view fieldName,
+                       const std::string& fieldPlace) {
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && static_cast<std::size_t>(next - '1') < values.size()) {
+            out += values[next - '1'];
+        } else if (pattern[i] == '%' && next == 'f') {
+            out += fieldName;
+        } else if (pattern[i] == '%' && next == 'n') {
+            out += fieldPlace;
+        } else {
+            out += pattern[i];
+            continue;
+        }
+        ++i;
+    }
+    return out;
+}
+
+std::string FieldPlace(int field) { return field == WholeFile ? std::string() : std::to_string(field + 1); }
+
+}  // namespace
+
+ProblemPattern JapanesePattern(ProblemKind kind) { return Patterns[static_cast<int>(kind)].japanese; }
+
+ProblemPattern EnglishPattern(ProblemKind kind) { return Patterns[static_cast<int>(kind)].english; }
+
+std::string FillPattern(const ProblemPattern& pattern, std::string_view separator, std::string_view fieldName,
+                        const Problem& problem) {
+    const std::string place = FieldPlace(problem.field);
+    std::vector<std::string> values = problem.arguments;
+    if (pattern.item != nullptr) {
+        // The pattern's own arguments come first; the rest, item by item, make its last one.
+        const auto own = static_cast<std::size_t>(std::max(LastPlaceholder(pattern.sentence) - 1, 0));
+        const auto itemSize = static_cast<std::size_t>(std::max(LastPlaceholder(pattern.item), 1));
+        std::string items;
+        for (std::size_t i = own; i < problem.arguments.size(); i += itemSize) {
+            const std::vector<std::string> item(
+                problem.arguments.begin() + static_cast<std::ptrdiff_t>(i),
+                problem.arguments.begin() + static_cast<std::ptrdiff_t>(std::min(i + itemSize, values.size())));
+            items += (items.empty() ? "" : std::string(separator)) + Substitute(pattern.item, item, fieldName, place);
+        }
+        values.resize(std::min(own, values.size()));
+        values.push_back(items);
+    }
+    return Substitute(pattern.sentence, values, fieldName, place);
+}
+
+std::string JapaneseWording(const Problem& problem) {
+    if (problem.kind == ProblemKind::Worded) {
+        return problem.message;
+    }
+    const bool field = problem.field >= 0 && problem.field < static_cast<int>(QuestionFields.size());
+    return FillPattern(JapanesePattern(problem.kind), "、", field ? QuestionFields[problem.field].name : "", problem);
+}
+
+std::string EnglishWording(const Problem& problem) {
+    if (problem.kind == ProblemKind::Worded) {
+        return problem.message;
+    }
+    const bool field = problem.field >= 0 && problem.field < static_cast<int>(QuestionFields.size());
+    return FillPattern(EnglishPattern(problem.kind), ", ", field ? QuestionFields[problem.field].englishName : "",
+                       problem);
+}
+
+Problem MakeProblem(std::string file, int line, int field, Severity severity, ProblemKind kind,
+                    std::vector<std::string> arguments) {
+    Problem problem{std::move(file), line, field, severity, {}, kind, std::move(arguments)};
+    problem.message = JapaneseWording(problem);
+    return problem;
+}
+
+}  // namespace tamvesio
