@@ -19,35 +19,35 @@ struct KindPatterns {
 constexpr std::array<KindPatterns, ProblemKindCount> Patterns{{
     {ProblemKind::Worded, {"%1", nullptr}, {"%1", nullptr}},
     {ProblemKind::UnreadableBytes,
-     {"%n 番目の項目に、シフト JIS（CP932）として読めないバイトがあります。", nullptr},
-     {"Field %n holds bytes that read as no Shift JIS (CP932) character.", nullptr}},
+     {"%p 番目の項目に、シフト JIS（CP932）として読めないバイトがあります。", nullptr},
+     {"Field %p holds bytes that read as no Shift JIS (CP932) character.", nullptr}},
     {ProblemKind::NotInCodePage,
-     {"%n 番目の項目（%f）に、シフト JIS（CP932）にない文字があります: %1。別の文字にしてください。", "%1"},
-     {"Field %n (%f) holds characters that Shift JIS (CP932) lacks: %1. Use other characters.", "%1"}},
+     {"%p 番目の項目（%f）に、シフト JIS（CP932）にない文字があります: %1。別の文字にしてください。", "%1"},
+     {"Field %p (%f) holds characters that Shift JIS (CP932) lacks: %1. Use other characters.", "%1"}},
     {ProblemKind::DoubleQuote,
-     {"%n "
+     {"%p "
       "番目の項目（%f）に二重引用符「\"」があります。問題ファイルの項目には書けないので、「”」や「'」にしてください。",
       nullptr},
-     {"Field %n (%f) holds a double quote (\"), which a question file cannot hold: use ” or ' instead.", nullptr}},
+     {"Field %p (%f) holds a double quote (\"), which a question file cannot hold: use ” or ' instead.", nullptr}},
     {ProblemKind::ControlCharacter,
-     {"%n 番目の項目（%f）に制御文字 %1 があります。問題ファイルでは読めないので、消してください。", nullptr},
-     {"Field %n (%f) holds the control character %1, which a question file cannot hold. Delete it.", nullptr}},
+     {"%p 番目の項目（%f）に制御文字 %1 があります。問題ファイルでは読めないので、消してください。", nullptr},
+     {"Field %p (%f) holds the control character %1, which a question file cannot hold. Delete it.", nullptr}},
     {ProblemKind::TooLong,
-     {"%n 番目の項目（%f）が長すぎます（保存すると引用符を含めて %1 バイト、読めるのは %2 バイトまで）。", nullptr},
-     {"Field %n (%f) is too long (%1 bytes with its quotes once saved; the quiz reads at most %2).", nullptr}},
+     {"%p 番目の項目（%f）が長すぎます（保存すると引用符を含めて %1 バイト、読めるのは %2 バイトまで）。", nullptr},
+     {"Field %p (%f) is too long (%1 bytes with its quotes once saved; the quiz reads at most %2).", nullptr}},
     {ProblemKind::SavedAsCodePageForm,
-     {"%n 番目の項目（%f）の %1 として保存されます（シフト JIS（CP932）にある同じ形の文字です）。", "%1 は %2"},
-     {"In field %n (%f), %1 will be saved (the look-alike that Shift JIS (CP932) has).", "%1 as %2"}},
+     {"%p 番目の項目（%f）の %1 として保存されます（シフト JIS（CP932）にある同じ形の文字です）。", "%1 は %2"},
+     {"Field %p (%f) will be saved with %1 (the look-alike that Shift JIS (CP932) has).", "%2 for %1"}},
     {ProblemKind::ChangedByRoundTrip,
-     {"%n 番目の項目（%f）「%1」が、保存して読み直すと「%2」になってしまいます。", nullptr},
-     {"Field %n (%f) “%1” turns into “%2” once saved and read back.", nullptr}},
+     {"%p 番目の項目（%f）「%1」が、保存して読み直すと「%2」になってしまいます。", nullptr},
+     {"Field %p (%f) “%1” turns into “%2” once saved and read back.", nullptr}},
     {ProblemKind::UnreadableOnceSaved,
      {"このまま保存すると、クイズが読めないファイルになります: %1", nullptr},
      {"Saved as it is, the file would be one the quiz cannot read: %1", nullptr}},
     {ProblemKind::LineBreak,
      {"%f「%1」に改行があります。クイズの画面では改行されず、前後がつながって表示されます。", nullptr},
      {"%f “%1” holds a line break. The quiz window does not break the line there but runs the two together.", nullptr}},
-    {ProblemKind::EmptyAnswer, {"%f（%n 番目の項目）が空です。", nullptr}, {"%f (field %n) is empty.", nullptr}},
+    {ProblemKind::EmptyAnswer, {"%f（%p 番目の項目）が空です。", nullptr}, {"%f (field %p) is empty.", nullptr}},
     {ProblemKind::AnswerNotPlainAscii,
      {"%f「%1」に半角英数字以外の文字があります（キーボードでそのまま打てる文字だけにしてください）。", nullptr},
      {"%f “%1” holds characters other than half-width letters, digits and signs (use only what a keyboard types "
@@ -66,8 +66,8 @@ constexpr std::array<KindPatterns, ProblemKindCount> Patterns{{
     {ProblemKind::ShownAnswerNotInLine,
      {"%f「%1」が、完成した文「%2」でも、答えを含むその一部（訳を添えるなら「句（訳）」の形）でもありません。",
       nullptr},
-     {"%f “%1” is neither the completed sentence “%2” nor a part of it that holds the answer (with a gloss, in the "
-      "form “phrase（gloss）”).",
+     {"%f “%1” is neither the completed sentence “%2” nor a part of it that holds the answer (a gloss goes right "
+      "after the phrase, in full-width parentheses).",
       nullptr}},
     {ProblemKind::NumberNotFileNumber,
      {"問題番号が %1 と読めます。ファイル名の番号 %2 と同じにしてください。", nullptr},
@@ -112,7 +112,7 @@ std::string Substitute(std::string_view pattern, const std::vector<std::string>&
             out += values[next - '1'];
         } else if (pattern[i] == '%' && next == 'f') {
             out += fieldName;
-        } else if (pattern[i] == '%' && next == 'n') {
+        } else if (pattern[i] == '%' && next == 'p') {
             out += fieldPlace;
         } else {
             out += pattern[i];

@@ -9,7 +9,7 @@
 namespace tamvesio {
 
 // A problem's sentence is made from a pattern of its kind: %1, %2 ... stand for its arguments in order, %f for
-// the name of its field and %n for the field's place in the file (1..6). A kind whose problem names several
+// the name of its field and %p for the field's place in the file (1..6). A kind whose problem names several
 // things (characters, or pairs of them) has an item pattern as well: the arguments after the pattern's own are
 // taken item by item, each worded by the item pattern and joined by the language's separator, and stand where the
 // pattern's last placeholder is.

@@ -507,6 +507,90 @@
     </message>
 </context>
 <context>
+    <name>tamvesio::ProblemWording</name>
+    <message>
+        <source>%p 番目の項目に、シフト JIS（CP932）として読めないバイトがあります。</source>
+        <translation>Field %p holds bytes that read as no Shift JIS (CP932) character.</translation>
+    </message>
+    <message>
+        <source>%p 番目の項目（%f）に、シフト JIS（CP932）にない文字があります: %1。別の文字にしてください。</source>
+        <translation>Field %p (%f) holds characters that Shift JIS (CP932) lacks: %1. Use other characters.</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%p 番目の項目（%f）に二重引用符「&quot;」があります。問題ファイルの項目には書けないので、「”」や「&apos;」にしてください。</source>
+        <translation>Field %p (%f) holds a double quote (&quot;), which a question file cannot hold: use ” or &apos; instead.</translation>
+    </message>
+    <message>
+        <source>%p 番目の項目（%f）に制御文字 %1 があります。問題ファイルでは読めないので、消してください。</source>
+        <translation>Field %p (%f) holds the control character %1, which a question file cannot hold. Delete it.</translation>
+    </message>
+    <message>
+        <source>%p 番目の項目（%f）が長すぎます（保存すると引用符を含めて %1 バイト、読めるのは %2 バイトまで）。</source>
+        <translation>Field %p (%f) is too long (%1 bytes with its quotes once saved; the quiz reads at most %2).</translation>
+    </message>
+    <message>
+        <source>%p 番目の項目（%f）の %1 として保存されます（シフト JIS（CP932）にある同じ形の文字です）。</source>
+        <translation>Field %p (%f) will be saved with %1 (the look-alike that Shift JIS (CP932) has).</translation>
+    </message>
+    <message>
+        <source>%1 は %2</source>
+        <translation>%2 for %1</translation>
+    </message>
+    <message>
+        <source>%p 番目の項目（%f）「%1」が、保存して読み直すと「%2」になってしまいます。</source>
+        <translation>Field %p (%f) “%1” turns into “%2” once saved and read back.</translation>
+    </message>
+    <message>
+        <source>このまま保存すると、クイズが読めないファイルになります: %1</source>
+        <translation>Saved as it is, the file would be one the quiz cannot read: %1</translation>
+    </message>
+    <message>
+        <source>%f「%1」に改行があります。クイズの画面では改行されず、前後がつながって表示されます。</source>
+        <translation>%f “%1” holds a line break. The quiz window does not break the line there but runs the two together.</translation>
+    </message>
+    <message>
+        <source>%f（%p 番目の項目）が空です。</source>
+        <translation>%f (field %p) is empty.</translation>
+    </message>
+    <message>
+        <source>%f「%1」に半角英数字以外の文字があります（キーボードでそのまま打てる文字だけにしてください）。</source>
+        <translation>%f “%1” holds characters other than half-width letters, digits and signs (use only what a keyboard types as it is).</translation>
+    </message>
+    <message>
+        <source>%f「%1」の前後に空白があります。</source>
+        <translation>%f “%1” has a blank at its start or end.</translation>
+    </message>
+    <message>
+        <source>%f「%1」が文の頭に来て大文字で始まります。大文字で打つのかどうかが画面からわからないので、前の英文を置いてください。</source>
+        <translation>%f “%1” opens the sentence with a capital letter. The screen does not tell whether to type the capital: put a text before the box.</translation>
+    </message>
+    <message>
+        <source>%f「%1」が、完成した文「%2」でも、答えを含むその一部（訳を添えるなら「句（訳）」の形）でもありません。</source>
+        <translation>%f “%1” is neither the completed sentence “%2” nor a part of it that holds the answer (a gloss goes right after the phrase, in full-width parentheses).</translation>
+    </message>
+    <message>
+        <source>問題番号が %1 と読めます。ファイル名の番号 %2 と同じにしてください。</source>
+        <translation>The question number reads %1. Make it the number in the file&apos;s name, %2.</translation>
+    </message>
+    <message>
+        <source>%f「%1」が表示欄に収まりません（幅 %2 px、高さ %3 px）。</source>
+        <translation>%f “%1” does not fit in its label (width %2 px, height %3 px).</translation>
+    </message>
+    <message>
+        <source>%f「%1」が入力欄に収まりません（%2 px、入る幅は %3 px）。</source>
+        <translation>%f “%1” does not fit in the answer box (%2 px; the box holds %3 px).</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+
+<context>
     <name>tamvesio::Prompts</name>
     <message>
         <source>（ほか %1 件。「詳細」にすべてあります）</source>
