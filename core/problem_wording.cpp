@@ -169,6 +169,11 @@ std::string EnglishWording(const Problem& problem) {
                        problem);
 }
 
+std::string EnglishDiagnosticLine(const Problem& problem) {
+    return problem.file + ':' + std::to_string(problem.line) +
+           (problem.severity == Severity::Error ? ": error: " : ": warning: ") + EnglishWording(problem);
+}
+
 Problem MakeProblem(std::string file, int line, int field, Severity severity, ProblemKind kind,
                     std::vector<std::string> arguments) {
     Problem problem{std::move(file), line, field, severity, {}, kind, std::move(arguments)};

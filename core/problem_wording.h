@@ -34,6 +34,9 @@ std::string FillPattern(const ProblemPattern& pattern, std::string_view separato
 std::string JapaneseWording(const Problem& problem);
 std::string EnglishWording(const Problem& problem);
 
+// DiagnosticLine in English: "FILE:LINE: error: sentence" or "FILE:LINE: warning: sentence".
+std::string EnglishDiagnosticLine(const Problem& problem);
+
 // A problem of `kind` with `arguments`, its message its Japanese wording.
 Problem MakeProblem(std::string file, int line, int field, Severity severity, ProblemKind kind,
                     std::vector<std::string> arguments);
