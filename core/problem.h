@@ -35,9 +35,24 @@ enum class ProblemKind {
     NumberNotFileNumber,   // the number read, the file's number
     TextOverflowsLabel,    // the text, the label's width and height in pixels
     AnswerOverflowsBox,    // the answer, the width it needs, the width the box has, in pixels
+    // The rows of a CSV.
+    CsvHeadingsUnknown,   // the headings, in Japanese and in English
+    CsvHeadingMisplaced,  // the column (1..), its text, its heading in Japanese and in English, the headings
+    CsvNumberMissing,     //
+    CsvNumberOutOfRange,  // the number's text
+    CsvNumberTwice,       // the number, the line of its other row
+    CsvTooFewFields,      // how many, the headings in Japanese and in English
+    CsvFieldPastTheLast,  // the column (1..), the last field's name in Japanese and in English
+    // What the set store refuses or says of an import or an export.
+    ImportNoQuestion,           //
+    ImportNumbersMissing,       // the numbers missing, joined in Japanese and in English
+    ImportReplacesUnreadable,   // the question's number
+    ExportOntoItsQuestionFile,  //
+    ExportOntoAQuestionFile,    //
+    ExportQuestionMissing,      // the question's number
 };
 // Every kind, for tables over them.
-inline constexpr int ProblemKindCount = static_cast<int>(ProblemKind::AnswerOverflowsBox) + 1;
+inline constexpr int ProblemKindCount = static_cast<int>(ProblemKind::ExportQuestionMissing) + 1;
 
 // One thing wrong with a question, printed as "FILE:LINE: message" so editors can jump to it; LINE is 0 when it
 // concerns the file as a whole.

@@ -175,8 +175,8 @@ int RunImport(const fs::path& csv, const fs::path& folder, std::ostream& report,
                            ": every question is as its file holds it. Nothing was written.\n");
         } else {
             report << folderName << Said(": ", ": wrote ") << numbers.size()
-                   << Said(" 個の問題ファイルを書きました（", " question files (") << NumberRanges(numbers)
-                   << Said("）。\n", ").\n");
+                   << Said(" 個の問題ファイルを書きました（", " question files (")
+                   << NumberRanges(numbers, Said("、", ", ")) << Said("）。\n", ").\n");
         }
         return 0;
     } catch (const std::exception& failure) {

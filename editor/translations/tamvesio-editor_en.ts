@@ -585,6 +585,58 @@
         <translation>%f “%1” does not fit in the answer box (%2 px; the box holds %3 px).</translation>
     </message>
     <message>
+        <source>見出しの行のようですが、見出しが違います。見出しの行は「%1」か、英語の「%2」にしてください（見出しの行はなくても読めます）。</source>
+        <translation>This looks like a row of headings, but they are not the editor&apos;s. Make it “%1” or, in English, “%2” (a CSV without a row of headings reads too).</translation>
+    </message>
+    <message>
+        <source>見出しの %1 列目が「%2」です。ここは「%3」（英語なら「%4」）の列で、列の順は「%5」です。</source>
+        <translation>Heading %1 is “%2”. This is the column of “%4” (in Japanese “%3”), and the columns go “%6”.</translation>
+    </message>
+    <message>
+        <source>番号がありません。1 列目に問題の番号（1 から 70）を入れてください。</source>
+        <translation>The number is missing. Put the question&apos;s number (1 to 70) in column 1.</translation>
+    </message>
+    <message>
+        <source>番号「%1」が 1 から 70 の整数ではありません。</source>
+        <translation>The number “%1” is not a whole number from 1 to 70.</translation>
+    </message>
+    <message>
+        <source>番号 %1 の行が二つあります（もう一つは %2 行目）。</source>
+        <translation>Number %1 has two rows (the other is line %2).</translation>
+    </message>
+    <message>
+        <source>項目が %1 個しかありません。%2 の 6 列が要ります。</source>
+        <translation>The row has only %1 fields. It needs the 6 columns %3.</translation>
+    </message>
+    <message>
+        <source>%1 列目に項目があります。読み込むのは 6 列目（%2）までなので、列がずれていないか確かめてください。</source>
+        <translation>Column %1 holds a field. Only the columns up to 6 (%3) are read: check that the columns have not shifted.</translation>
+    </message>
+    <message>
+        <source>問題の行が一つもありません（空のファイルか、見出しの行だけです）。</source>
+        <translation>The file has no row of a question (it is empty, or holds the row of headings alone).</translation>
+    </message>
+    <message>
+        <source>番号 %1 の行がありません。新しい問題集には 1 から 70 までの 70 問すべてが要ります（クイズは 70 問のどれかを引きます）。</source>
+        <translation>Numbers %2 have no row. A new set needs all 70 questions from 1 to 70 (the quiz picks any of them).</translation>
+    </message>
+    <message>
+        <source>問題 %1 のファイルは読めなかったファイルです。この行の問題で置き換えます。</source>
+        <translation>The file of question %1 could not be read. The question of this row replaces it.</translation>
+    </message>
+    <message>
+        <source>書き出し先が、書き出す問題集の問題ファイルです。別の名前（例: questions.csv）にしてください。</source>
+        <translation>The file to export to is a question file of the set being exported. Give it another name (for example questions.csv).</translation>
+    </message>
+    <message>
+        <source>書き出し先は問題ファイルとして読めるファイルです。上書きすると問題が失われるので書き出しません。別の名前にしてください。</source>
+        <translation>The file to export to reads as a question file. Writing over it would lose a question, so nothing is exported. Give it another name.</translation>
+    </message>
+    <message>
+        <source>問題 %1 がありません。</source>
+        <translation>Question %1 is missing.</translation>
+    </message>
+    <message>
         <source>、</source>
         <translation>, </translation>
     </message>

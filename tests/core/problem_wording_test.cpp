@@ -18,12 +18,13 @@ bool HasJapanese(const std::string& text) {
     return false;
 }
 
-// A problem of every kind but Worded, with more arguments than any kind quotes, on the answer field.
+// A problem of every kind but Worded, with as many arguments as any kind quotes (pairs of them for a list of
+// pairs), on the answer field.
 std::vector<Problem> OneOfEachKind() {
     std::vector<Problem> problems;
     for (int kind = static_cast<int>(ProblemKind::Worded) + 1; kind < ProblemKindCount; ++kind) {
-        problems.push_back(
-            MakeProblem("1.txt", 5, 4, Severity::Warning, static_cast<ProblemKind>(kind), {"A", "B", "C", "D"}));
+        problems.push_back(MakeProblem("1.txt", 5, 4, Severity::Warning, static_cast<ProblemKind>(kind),
+                                       {"A", "B", "C", "D", "E", "F"}));
     }
     return problems;
 }

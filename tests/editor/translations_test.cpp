@@ -116,7 +116,7 @@ private slots:
         QVERIFY(english.load(QString::fromLatin1(EnglishTranslation)));
         for (int kind = static_cast<int>(ProblemKind::Worded) + 1; kind < ProblemKindCount; ++kind) {
             const Problem problem = MakeProblem("1.txt", 1, QuestionTableModel::AnswerColumn, Severity::Warning,
-                                                static_cast<ProblemKind>(kind), {"a", "b", "c", "d"});
+                                                static_cast<ProblemKind>(kind), {"a", "b", "c", "d", "e", "f"});
             QCOMPARE(ProblemSentence(problem), QString::fromStdString(problem.message));
             QVERIFY(QCoreApplication::installTranslator(&english));
             const QString sentence = ProblemSentence(problem);
