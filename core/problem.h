@@ -50,9 +50,20 @@ enum class ProblemKind {
     ExportOntoItsQuestionFile,  //
     ExportOntoAQuestionFile,    //
     ExportQuestionMissing,      // the question's number
+    // A CSV refused as a whole, each with the file's name first and the line (but the first two).
+    CsvIsWorkbook,          //
+    CsvIsUtf16,             //
+    CsvLineNotUtf8,         //
+    CsvLineUtf8AmongCp932,  //
+    CsvUnreadableBytes,     //
+    CsvNul,                 //
+    CsvQuoteOutOfPlace,     //
+    CsvQuoteRunsOn,         // then the line it runs on to
+    CsvQuoteNeverClosed,    //
+    CsvTooManyFields,       // then the most fields a row may have
 };
 // Every kind, for tables over them.
-inline constexpr int ProblemKindCount = static_cast<int>(ProblemKind::ExportQuestionMissing) + 1;
+inline constexpr int ProblemKindCount = static_cast<int>(ProblemKind::CsvTooManyFields) + 1;
 
 // One thing wrong with a question, printed as "FILE:LINE: message" so editors can jump to it; LINE is 0 when it
 // concerns the file as a whole.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/problem.h"
+#include "platform/run_time_error.h"
 
 namespace tamvesio {
 
@@ -36,6 +37,19 @@ std::string EnglishWording(const Problem& problem);
 
 // DiagnosticLine in English: "FILE:LINE: error: sentence" or "FILE:LINE: warning: sentence".
 std::string EnglishDiagnosticLine(const Problem& problem);
+
+// A file refused as a whole, thrown as the program's run-time error (its message the Japanese wording), with the
+// problem it is so that a front end can word it in its own language.
+class ProblemError : public RunTimeError {
+public:
+    explicit ProblemError(Problem problem)
+        : RunTimeError(ErrorCode::BadFileFormat, problem.message, problem.line), m_problem(std::move(problem)) {}
+
+    const Problem& problem() const noexcept { return m_problem; }
+
+private:
+    Problem m_problem;
+};
 
 // A problem of `kind` with `arguments`, its message its Japanese wording.
 Problem MakeProblem(std::string file, int line, int field, Severity severity, ProblemKind kind,

@@ -230,7 +230,10 @@ CsvImport ImportQuestionsCsv(std::string_view bytes, const std::string& shownNam
         // Rows read before the fault are no import: the file as a whole is not what it seemed.
         result.questions.clear();
         result.lines.clear();
-        result.problems.push_back({shownName, error.line(), WholeFile, Severity::Error, error.what()});
+        const auto* refusal = dynamic_cast<const ProblemError*>(&error);
+        result.problems.push_back(refusal != nullptr
+                                      ? refusal->problem()
+                                      : Problem{shownName, error.line(), WholeFile, Severity::Error, error.what()});
     }
     return result;
 }

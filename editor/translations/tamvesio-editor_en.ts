@@ -637,6 +637,46 @@
         <translation>Question %1 is missing.</translation>
     </message>
     <message>
+        <source>ファイル「%1」は CSV ではなく、表計算ソフトのブック（.xlsx、.ods、.xls の形式）です。表計算ソフトで開き、「名前を付けて保存」で形式を「CSV UTF-8」か「CSV (コンマ区切り)」にして保存し直してください。</source>
+        <translation>The file “%1” is no CSV but a spreadsheet&apos;s workbook (.xlsx, .ods or .xls). Open it in the spreadsheet and save it again with Save As, as “CSV UTF-8 (Comma delimited)” or “CSV (Comma delimited)”.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は UTF-16（Unicode テキスト）で保存されています。表計算ソフトで「CSV UTF-8」か「CSV (コンマ区切り)」の形式で保存し直してください。</source>
+        <translation>The file “%1” is saved as UTF-16 (Unicode Text). Save it again from the spreadsheet as “CSV UTF-8 (Comma delimited)” or “CSV (Comma delimited)”.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目は UTF-8 として読めません。ファイルは UTF-8 なのに、この行はシフト JIS（CP932）など別の文字コードで書かれているようです。この行を表計算ソフトで入力し直し、「CSV UTF-8」で保存し直してください。</source>
+        <translation>Line %2 of the file “%1” does not read as UTF-8: the file is UTF-8, but this line seems written in another code, such as Shift JIS (CP932). Type the line again in the spreadsheet and save it again as “CSV UTF-8 (Comma delimited)”.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目は UTF-8 で書かれているようですが、ほかの行はシフト JIS（CP932）です。この行を表計算ソフトで入力し直し、ファイル全体を一つの形式で保存し直してください。</source>
+        <translation>Line %2 of the file “%1” seems written in UTF-8, but the other lines are Shift JIS (CP932). Type the line again in the spreadsheet and save the whole file again in one format.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目に、UTF-8 としてもシフト JIS（CP932）としても読めないバイトがあります。</source>
+        <translation>Line %2 of the file “%1” holds bytes that read neither as UTF-8 nor as Shift JIS (CP932).</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目に NUL 文字（U+0000）があります。テキストには入らない文字なので、消してから保存し直してください。</source>
+        <translation>Line %2 of the file “%1” holds a NUL character (U+0000), which no text holds. Delete it and save the file again.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目で、引用符「&quot;」の使い方が CSV の決まりに合いません。引用符で囲んだ項目は閉じる引用符のすぐ後が区切りか行の終わりで、項目の中の引用符は「&quot;&quot;」と二つ重ねます。</source>
+        <translation>On line %2 of the file “%1”, a quote (&quot;) is used against the rules of CSV. A quoted field ends with its closing quote right before a separator or the end of the line, and a quote inside it is doubled (&quot;&quot;).</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目で開いた引用符「&quot;」が閉じないまま %3 行目まで続いています。この行に閉じ忘れた引用符がないか確かめてください。引用符で囲んだ項目は閉じる引用符のすぐ後が区切りか行の終わりで、項目の中の引用符は「&quot;&quot;」と二つ重ねます。</source>
+        <translation>A quote (&quot;) opened on line %2 of the file “%1” runs on unclosed to line %3. Look for a quote left open on that line. A quoted field ends with its closing quote right before a separator or the end of the line, and a quote inside it is doubled (&quot;&quot;).</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目で開いた引用符「&quot;」が、ファイルの終わりまで閉じていません。閉じ忘れた引用符がないか確かめてください。</source>
+        <translation>A quote (&quot;) opened on line %2 of the file “%1” is still open at the end of the file. Look for a quote left open.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目の項目が %3 個を超えています。表計算ソフトの列の数より多く、表の CSV ではありません。</source>
+        <translation>Line %2 of the file “%1” has more than %3 fields: more than a spreadsheet has columns, so it is no CSV of a table.</translation>
+    </message>
+    <message>
         <source>、</source>
         <translation>, </translation>
     </message>
