@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/csv_encoding.h"
+#include "core/problem_wording.h"
 #include "platform/run_time_error.h"
 
 namespace tamvesio {
@@ -14,8 +15,6 @@ namespace tamvesio {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-std::string Named(const std::string& shownName) { return "ファイル「" + shownName + "」"; }
 
 // Line breaks in `text`: CRLF, LF and a lone CR count one each.
 int LineBreaks(std::string_view text) {
@@ -220,31 +219,22 @@ void ForEachCsvRow(std::string_view bytes, const std::string& shownName, const s
     const std::string text = CsvTextOf(bytes, shownName);
     ParseFailure failure;
     ParseRows(text, GuessDelimiter(text), true, false, take, &failure);
-    const std::string at = Named(shownName) + "の " + std::to_string(failure.line) + " 行目";
-    const std::string rule =
-        "引用符で囲んだ項目は閉じる引用符のすぐ後が区切りか行の終わりで、項目の中の引用符は"
-        "「\"\"」と二つ重ねます。";
+    const auto refusal = [&](ProblemKind kind, std::vector<std::string> more = {}) {
+        std::vector<std::string> arguments{shownName, std::to_string(failure.line)};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return ProblemError(MakeProblem(shownName, failure.line, WholeFile, Severity::Error, kind, arguments));
+    };
     switch (failure.kind) {
         case ParseFailure::Kind::None:
             return;
         case ParseFailure::Kind::QuoteOutOfPlace:
-            throw RunTimeError(ErrorCode::BadFileFormat,
-                               at + "で、引用符「\"」の使い方が CSV の決まりに合いません。" + rule, failure.line);
+            throw refusal(ProblemKind::CsvQuoteOutOfPlace);
         case ParseFailure::Kind::QuoteRunsOn:
-            throw RunTimeError(ErrorCode::BadFileFormat,
-                               at + "で開いた引用符「\"」が閉じないまま " + std::to_string(failure.reachedLine) +
-                                   " 行目まで続いています。この行に閉じ忘れた引用符がないか確かめてください。" + rule,
-                               failure.line);
+            throw refusal(ProblemKind::CsvQuoteRunsOn, {std::to_string(failure.reachedLine)});
         case ParseFailure::Kind::QuoteNeverClosed:
-            throw RunTimeError(ErrorCode::BadFileFormat,
-                               at + "で開いた引用符「\"」が、ファイルの終わりまで閉じていません。閉じ忘れた引用符が"
-                                    "ないか確かめてください。",
-                               failure.line);
+            throw refusal(ProblemKind::CsvQuoteNeverClosed);
         case ParseFailure::Kind::TooManyFields:
-            throw RunTimeError(ErrorCode::BadFileFormat,
-                               at + "の項目が " + std::to_string(MaxCsvFields) +
-                                   " 個を超えています。表計算ソフトの列の数より多く、表の CSV ではありません。",
-                               failure.line);
+            throw refusal(ProblemKind::CsvTooManyFields, {std::to_string(MaxCsvFields)});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/problem_wording.h"
 #include "platform/cp932.h"
 #include "platform/run_time_error.h"
 #include "platform/utf8.h"
@@ -16,14 +17,13 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view ZipSignature = "PK\x03\x04";
 constexpr std::string_view CompoundFileSignature = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 
-std::string Named(const std::string& shownName) { return "ファイル「" + shownName + "」"; }
-
-std::string AtLine(const std::string& shownName, int line) {
-    return Named(shownName) + "の " + std::to_string(line) + " 行目";
-}
-
-[[noreturn]] void Refuse(const std::string& message, int line = 0) {
-    throw RunTimeError(ErrorCode::BadFileFormat, message, line);
+// The file refused as a whole; `line` 0 when no one line is at fault.
+[[noreturn]] void Refuse(ProblemKind kind, const std::string& shownName, int line = 0) {
+    std::vector<std::string> arguments{shownName};
+    if (line > 0) {
+        arguments.push_back(std::to_string(line));
+    }
+    throw ProblemError(MakeProblem(shownName, line, WholeFile, Severity::Error, kind, std::move(arguments)));
 }
 
 // The line (from 1) that byte `offset` of `text` stands on.
@@ -52,14 +52,10 @@ bool LooksLikeUtf16(std::string_view bytes) {
 
 void RefuseOtherFormats(std::string_view bytes, const std::string& shownName) {
     if (bytes.starts_with(ZipSignature) || bytes.starts_with(CompoundFileSignature)) {
-        Refuse(Named(shownName) +
-               "は CSV ではなく、表計算ソフトのブック（.xlsx、.ods、.xls の形式）です。表計算ソフトで開き、"
-               "「名前を付けて保存」で形式を「CSV UTF-8」か「CSV (コンマ区切り)」にして保存し直してください。");
+        Refuse(ProblemKind::CsvIsWorkbook, shownName);
     }
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") || LooksLikeUtf16(bytes)) {
-        Refuse(Named(shownName) +
-               "は UTF-16（Unicode テキスト）で保存されています。表計算ソフトで「CSV UTF-8」か「CSV (コンマ区切り)」"
-               "の形式で保存し直してください。");
+        Refuse(ProblemKind::CsvIsUtf16, shownName);
     }
 }
 
@@ -83,24 +79,16 @@ std::string MixedTextOf(std::string_view bytes, bool markedUtf8, const std::stri
         }
     }
     if (markedUtf8 || utf8Lines >= otherLines) {
-        Refuse(AtLine(shownName, firstOther) +
-                   "は UTF-8 として読めません。ファイルは UTF-8 なのに、この行はシフト JIS（CP932）など別の"
-                   "文字コードで書かれているようです。この行を表計算ソフトで入力し直し、「CSV UTF-8」で保存し直して"
-                   "ください。",
-               firstOther);
+        Refuse(ProblemKind::CsvLineNotUtf8, shownName, firstOther);
     }
     if (utf8Lines > 0) {
-        Refuse(AtLine(shownName, firstUtf8) +
-                   "は UTF-8 で書かれているようですが、ほかの行はシフト JIS（CP932）です。この行を表計算ソフトで"
-                   "入力し直し、ファイル全体を一つの形式で保存し直してください。",
-               firstUtf8);
+        Refuse(ProblemKind::CsvLineUtf8AmongCp932, shownName, firstUtf8);
     }
     std::string text = DecodeCp932(bytes);
     const std::size_t bad = text.find("\xEF\xBF\xBD");
     if (bad != std::string::npos) {
         const int line = LineOf(text, bad);
-        Refuse(AtLine(shownName, line) + "に、UTF-8 としてもシフト JIS（CP932）としても読めないバイトがあります。",
-               line);
+        Refuse(ProblemKind::CsvUnreadableBytes, shownName, line);
     }
     return text;
 }
@@ -125,9 +113,7 @@ std::string CsvTextOf(std::string_view bytes, const std::string& shownName) {
     const std::size_t nul = text.find('\0');
     if (nul != std::string::npos) {
         const int line = LineOf(text, nul);
-        Refuse(AtLine(shownName, line) +
-                   "に NUL 文字（U+0000）があります。テキストには入らない文字なので、消してから保存し直してください。",
-               line);
+        Refuse(ProblemKind::CsvNul, shownName, line);
     }
     return text;
 }

@@ -13,6 +13,58 @@ enum class Severity { Error, Warning };
 // Problem::field of a problem about the file as a whole rather than one of its six fields.
 inline constexpr int WholeFile = -1;
 
+// What a problem is, so that each front end words it in its own language from its arguments
+// (core/problem_wording.h). Worded is a problem that comes worded already (the reader's or the file system's
+// message), which every language shows as it is.
+enum class ProblemKind {
+    Worded,
+    UnreadableBytes,       // a byte the reader took for no code page 932 character
+    NotInCodePage,         // the names of the characters that code page 932 lacks
+    DoubleQuote,           //
+    ControlCharacter,      // the character's name
+    TooLong,               // the bytes it would take, the bytes the reader takes
+    SavedAsCodePageForm,   // pairs: the character's name, the name of the form it is saved as
+    ChangedByRoundTrip,    // the text, the text read back
+    UnreadableOnceSaved,   // the reader's message
+    LineBreak,             // the text
+    EmptyAnswer,           //
+    AnswerNotPlainAscii,   // the answer
+    AnswerBlankAtEnd,      // the answer
+    AnswerOpensSentence,   // the answer
+    ShownAnswerNotInLine,  // the shown answer, the completed sentence
+    NumberNotFileNumber,   // the number read, the file's number
+    TextOverflowsLabel,    // the text, the label's width and height in pixels
+    AnswerOverflowsBox,    // the answer, the width it needs, the width the box has, in pixels
+    // The rows of a CSV.
+    CsvHeadingsUnknown,   // the headings, in Japanese and in English
+    CsvHeadingMisplaced,  // the column (1..), its text, its heading in Japanese and in English, the headings
+    CsvNumberMissing,     //
+    CsvNumberOutOfRange,  // the number's text
+    CsvNumberTwice,       // the number, the line of its other row
+    CsvTooFewFields,      // how many, the headings in Japanese and in English
+    CsvFieldPastTheLast,  // the column (1..), the last field's name in Japanese and in English
+    // What the set store refuses or says of an import or an export.
+    ImportNoQuestion,           //
+    ImportNumbersMissing,       // the numbers missing, joined in Japanese and in English
+    ImportReplacesUnreadable,   // the question's number
+    ExportOntoItsQuestionFile,  //
+    ExportOntoAQuestionFile,    //
+    ExportQuestionMissing,      // the question's number
+    // A CSV refused as a whole, each with the file's name first and the line (but the first two).
+    CsvIsWorkbook,          //
+    CsvIsUtf16,             //
+    CsvLineNotUtf8,         //
+    CsvLineUtf8AmongCp932,  //
+    CsvUnreadableBytes,     //
+    CsvNul,                 //
+    CsvQuoteOutOfPlace,     //
+    CsvQuoteRunsOn,         // then the line it runs on to
+    CsvQuoteNeverClosed,    //
+    CsvTooManyFields,       // then the most fields a row may have
+};
+// Every kind, for tables over them.
+inline constexpr int ProblemKindCount = static_cast<int>(ProblemKind::CsvTooManyFields) + 1;
+
 // One thing wrong with a question, printed as "FILE:LINE: message" so editors can jump to it; LINE is 0 when it
 // concerns the file as a whole.
 struct Problem {
@@ -20,7 +72,9 @@ struct Problem {
     int line = 0;
     int field = WholeFile;  // 0..5 in file order (0 the number, 1 the prompt ... 5 the shown answer)
     Severity severity = Severity::Error;
-    std::string message;  // one line: never a raw line break
+    std::string message;  // one line: never a raw line break; the Japanese wording of kind and arguments
+    ProblemKind kind = ProblemKind::Worded;
+    std::vector<std::string> arguments = {};  // what the wording quotes, as text (ProblemKind tells which)
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Problem& problem) {

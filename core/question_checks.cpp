@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/problem_wording.h"
 #include "core/question_fields.h"
 #include "core/question_writer.h"
 #include "platform/cp932.h"
@@ -18,30 +19,25 @@ namespace {
 
 constexpr char32_t ReplacementCharacter = 0xFFFD;
 
-// The five texts in file order, each with its field's index and name.
+// The five texts in file order, each with its field's index.
 struct TextField {
     int field;
-    const char* what;
     QuestionText text;
 };
 constexpr std::array<TextField, 5> TextFields = [] {
     std::array<TextField, 5> fields{};
     for (int field = PromptField; field <= ShownAnswerField; ++field) {
-        fields[field - 1] = {field, QuestionFields[field].name, TextMembers[field - 1]};
+        fields[field - 1] = {field, TextMembers[field - 1]};
     }
     return fields;
 }();
 
-std::string FieldWords(const TextField& field) {
-    return std::to_string(field.field + 1) + " 番目の項目（" + field.what + "）";
-}
-
-std::string NameList(const std::vector<char32_t>& characters) {
-    std::string list;
+std::vector<std::string> Names(const std::vector<char32_t>& characters) {
+    std::vector<std::string> names;
     for (const char32_t c : characters) {
-        list += (list.empty() ? "" : "、") + CharacterName(c);
+        names.push_back(CharacterName(c));
     }
-    return list;
+    return names;
 }
 
 // Everything a question file can or cannot hold of one text. Errors, each of which keeps the file from being
@@ -49,8 +45,8 @@ std::string NameList(const std::vector<char32_t>& characters) {
 void CheckStorable(const QuestionRecord& record, const TextField& field, const std::string& name, int line,
                    Problems& problems) {
     const std::string& text = record.*field.text;
-    const auto error = [&](Severity severity, const std::string& message) {
-        problems.push_back({name, line, field.field, severity, message});
+    const auto error = [&](Severity severity, ProblemKind kind, std::vector<std::string> arguments = {}) {
+        problems.push_back(MakeProblem(name, line, field.field, severity, kind, std::move(arguments)));
     };
 
     // The reader turns each byte that is no code page 932 character into U+FFFD, which no code page 932 text
@@ -60,40 +56,34 @@ void CheckStorable(const QuestionRecord& record, const TextField& field, const s
         return c == ReplacementCharacter && text.find("\xEF\xBF\xBD") != std::string::npos;
     });
     if (text.find("\xEF\xBF\xBD") != std::string::npos) {
-        error(Severity::Error,
-              std::to_string(field.field + 1) + " 番目の項目に、シフト JIS（CP932）として読めないバイトがあります。");
+        error(Severity::Error, ProblemKind::UnreadableBytes);
     }
     if (!encoding.unencodable.empty()) {
-        error(Severity::Error, FieldWords(field) + "に、シフト JIS（CP932）にない文字があります: " +
-                                   NameList(encoding.unencodable) + "。別の文字にしてください。");
+        error(Severity::Error, ProblemKind::NotInCodePage, Names(encoding.unencodable));
     }
     // A quoted field runs to the next quote, and there is no escape for one inside it.
     if (text.find('"') != std::string::npos) {
-        error(Severity::Error, FieldWords(field) +
-                                   "に二重引用符「\"」があります。問題ファイルの項目には書けないので、「”」や「'」に"
-                                   "してください。");
+        error(Severity::Error, ProblemKind::DoubleQuote);
     }
     // The reader stops at Ctrl+Z as DOS editors marked the end of a file, and refuses a NUL as a UTF-16 file's.
     for (const char c : {'\x1A', '\0'}) {
         if (text.find(c) != std::string::npos) {
-            error(Severity::Error, FieldWords(field) + "に制御文字 " + CharacterName(static_cast<char32_t>(c)) +
-                                       " があります。問題ファイルでは読めないので、消してください。");
+            error(Severity::Error, ProblemKind::ControlCharacter, {CharacterName(static_cast<char32_t>(c))});
         }
     }
     // The two quotes count towards the reader's limit.
     const std::size_t stored = encoding.bytes.size() + 2;
     if (encoding.unencodable.empty() && stored > static_cast<std::size_t>(FieldReader::MaxFieldBytes)) {
-        error(Severity::Error, FieldWords(field) + "が長すぎます（保存すると引用符を含めて " + std::to_string(stored) +
-                                   " バイト、読めるのは " + std::to_string(FieldReader::MaxFieldBytes) +
-                                   " バイトまで）。");
+        error(Severity::Error, ProblemKind::TooLong,
+              {std::to_string(stored), std::to_string(FieldReader::MaxFieldBytes)});
     }
     if (!encoding.substituted.empty()) {
-        std::string forms;
+        std::vector<std::string> pairs;
         for (const char32_t c : encoding.substituted) {
-            forms += (forms.empty() ? "" : "、") + CharacterName(c) + " は " + CharacterName(Cp932FormOf(c));
+            pairs.push_back(CharacterName(c));
+            pairs.push_back(CharacterName(Cp932FormOf(c)));
         }
-        error(Severity::Warning,
-              FieldWords(field) + "の " + forms + " として保存されます（シフト JIS（CP932）にある同じ形の文字です）。");
+        error(Severity::Warning, ProblemKind::SavedAsCodePageForm, std::move(pairs));
     }
 }
 
@@ -109,14 +99,14 @@ void CheckRoundTrip(const QuestionRecord& record, const std::string& name, const
             // The look-alikes come back as code page 932's own forms, as the warning above says.
             const std::string& text = record.*field.text;
             if (back.*field.text != DecodeCp932(EncodeCp932(text).bytes)) {
-                problems.push_back({name, lines[field.field], field.field, Severity::Error,
-                                    FieldWords(field) + "「" + ShownText(text) + "」が、保存して読み直すと「" +
-                                        ShownText(back.*field.text) + "」になってしまいます。"});
+                problems.push_back(MakeProblem(name, lines[field.field], field.field, Severity::Error,
+                                               ProblemKind::ChangedByRoundTrip,
+                                               {ShownText(text), ShownText(back.*field.text)}));
             }
         }
     } catch (const RunTimeError& error) {
-        problems.push_back({name, error.line() > 0 ? lines[0] : 0, WholeFile, Severity::Error,
-                            std::string("このまま保存すると、クイズが読めないファイルになります: ") + error.what()});
+        problems.push_back(MakeProblem(name, error.line() > 0 ? lines[0] : 0, WholeFile, Severity::Error,
+                                       ProblemKind::UnreadableOnceSaved, {error.what()}));
     }
 }
 
@@ -127,9 +117,8 @@ void CheckLineBreaks(const QuestionRecord& record, const std::string& name, cons
     for (const TextField& field : TextFields) {
         const std::string& text = record.*field.text;
         if (field.field != 4 && text.find_first_of("\r\n") != std::string::npos) {
-            problems.push_back({name, lines[field.field], field.field, Severity::Warning,
-                                std::string(field.what) + "「" + ShownText(text) +
-                                    "」に改行があります。クイズの画面では改行されず、前後がつながって表示されます。"});
+            problems.push_back(MakeProblem(name, lines[field.field], field.field, Severity::Warning,
+                                           ProblemKind::LineBreak, {ShownText(text)}));
         }
     }
 }
@@ -137,22 +126,21 @@ void CheckLineBreaks(const QuestionRecord& record, const std::string& name, cons
 // An answer must be typeable on an ordinary keyboard, without an input method: printable ASCII. The wave
 // dashes in particular come out as U+301C from an input method where the file holds U+FF5E.
 void CheckAnswer(const std::string& answer, const std::string& name, int line, Problems& problems) {
-    const auto warn = [&](const std::string& message) {
-        problems.push_back({name, line, 4, Severity::Warning, message});
+    const auto warn = [&](ProblemKind kind, std::vector<std::string> arguments = {}) {
+        problems.push_back(MakeProblem(name, line, AnswerField, Severity::Warning, kind, std::move(arguments)));
     };
     if (answer.empty()) {
-        warn(FieldName(AnswerField) + "（5 番目の項目）が空です。");
+        warn(ProblemKind::EmptyAnswer);
         return;
     }
     for (const char c : answer) {
         if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) {
-            warn("答え「" + ShownText(answer) +
-                 "」に半角英数字以外の文字があります（キーボードでそのまま打てる文字だけにしてください）。");
+            warn(ProblemKind::AnswerNotPlainAscii, {ShownText(answer)});
             return;
         }
     }
     if (answer.front() == ' ' || answer.back() == ' ') {
-        warn("答え「" + answer + "」の前後に空白があります。");
+        warn(ProblemKind::AnswerBlankAtEnd, {answer});
     }
 }
 
@@ -161,10 +149,8 @@ void CheckAnswer(const std::string& answer, const std::string& name, int line, P
 void CheckSentenceStart(const QuestionRecord& question, const std::string& name, int line, Problems& problems) {
     const std::string& answer = question.Answer;
     if (question.LeadIn.empty() && !answer.empty() && answer.front() >= 'A' && answer.front() <= 'Z') {
-        problems.push_back({name, line, 4, Severity::Warning,
-                            "答え「" + ShownText(answer) +
-                                "」が文の頭に来て大文字で始まります。大文字で打つのかどうかが画面からわからないので、"
-                                "前の英文を置いてください。"});
+        problems.push_back(MakeProblem(name, line, AnswerField, Severity::Warning, ProblemKind::AnswerOpensSentence,
+                                       {ShownText(answer)}));
     }
 }
 
@@ -194,10 +180,9 @@ void CheckShownAnswer(const QuestionRecord& question, const std::string& name, i
     const std::string sentence = CompletedSentence(question);
     const bool trimmed = !phrase.empty() && phrase.front() != ' ' && phrase.back() != ' ';
     if (!trimmed || phrase.find(question.Answer) == std::string::npos || sentence.find(phrase) == std::string::npos) {
-        problems.push_back({name, line, 5, Severity::Warning,
-                            FieldName(ShownAnswerField) + "「" + ShownText(question.ShownAnswer) +
-                                "」が、完成した文「" + ShownText(sentence) +
-                                "」でも、答えを含むその一部（訳を添えるなら「句（訳）」の形）でもありません。"});
+        problems.push_back(MakeProblem(name, line, ShownAnswerField, Severity::Warning,
+                                       ProblemKind::ShownAnswerNotInLine,
+                                       {ShownText(question.ShownAnswer), ShownText(sentence)}));
     }
 }
 
@@ -228,9 +213,9 @@ Problems CheckRecord(const QuestionRecord& record, int number, const std::string
     Problems problems;
     // The quiz never uses field 1; a number other than the file's only misleads the author.
     if (record.Number != number) {
-        problems.push_back({shownName, lines[0], 0, Severity::Warning,
-                            "問題番号が " + std::to_string(record.Number) + " と読めます。ファイル名の番号 " +
-                                std::to_string(number) + " と同じにしてください。"});
+        problems.push_back(MakeProblem(shownName, lines[0], NumberField, Severity::Warning,
+                                       ProblemKind::NumberNotFileNumber,
+                                       {std::to_string(record.Number), std::to_string(number)}));
     }
     for (const TextField& field : TextFields) {
         CheckStorable(record, field, shownName, lines[field.field], problems);

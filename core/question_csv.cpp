@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/csv.h"
+#include "core/problem_wording.h"
 #include "core/question_checks.h"
 #include "core/question_fields.h"
 #include "platform/run_time_error.h"
@@ -122,18 +123,17 @@ public:
             return;
         }
         if (first && LooksLikeHeadings(row)) {
-            Report(row.line, 0,
-                   "見出しの行のようですが、見出しが違います。見出しの行は「" + HeadingsOf(Header) + "」か、英語の「" +
-                       HeadingsOf(EnglishHeader) + "」にしてください（見出しの行はなくても読めます）。");
+            Report(row.line, 0, ProblemKind::CsvHeadingsUnknown, {HeadingsOf(Header), HeadingsOf(EnglishHeader)});
             return;
         }
         TakeQuestion(row);
     }
 
     // Reports a problem at `line`, or only counts it past MaxCsvProblems.
-    void Report(int line, int field, const std::string& message) {
+    void Report(int line, int field, ProblemKind kind, std::vector<std::string> arguments = {}) {
         if (m_result->problems.size() < MaxCsvProblems) {
-            m_result->problems.push_back({m_shownName, line, field, Severity::Error, message});
+            m_result->problems.push_back(
+                MakeProblem(m_shownName, line, field, Severity::Error, kind, std::move(arguments)));
         } else {
             ++m_result->problemsLeftOut;
         }
@@ -144,43 +144,43 @@ private:
     void CheckHeadings(const CsvRow& row) {
         for (std::size_t column = 1; column < std::min(row.fields.size(), Header.size()); ++column) {
             if (!Trimmed(row.fields[column]).empty() && !IsHeading(row.fields[column], column)) {
-                Report(row.line, static_cast<int>(column),
-                       "見出しの " + std::to_string(column + 1) + " 列目が「" + ShownText(row.fields[column]) +
-                           "」です。ここは「" + std::string(Header[column]) + "」（英語なら「" +
-                           std::string(EnglishHeader[column]) + "」）の列で、列の順は「" + HeadingsOf(Header) +
-                           "」です。");
+                Report(row.line, static_cast<int>(column), ProblemKind::CsvHeadingMisplaced,
+                       {std::to_string(column + 1), ShownText(row.fields[column]), std::string(Header[column]),
+                        std::string(EnglishHeader[column]), HeadingsOf(Header), HeadingsOf(EnglishHeader)});
             }
         }
     }
 
     void TakeQuestion(const CsvRow& row) {
-        const auto problem = [&](int field, const std::string& message) { Report(row.line, field, message); };
+        const auto problem = [&](int field, ProblemKind kind, std::vector<std::string> arguments = {}) {
+            Report(row.line, field, kind, std::move(arguments));
+        };
         const std::string numberText = FromSafeForm(row.fields[0]);
         const std::optional<int> number = NumberOf(Trimmed(numberText));
         if (Trimmed(numberText).empty()) {
-            problem(0, "番号がありません。1 列目に問題の番号（1 から 70）を入れてください。");
+            problem(NumberField, ProblemKind::CsvNumberMissing);
             return;
         }
         if (!number) {
-            problem(0, "番号「" + ShownText(numberText) + "」が 1 から 70 の整数ではありません。");
+            problem(NumberField, ProblemKind::CsvNumberOutOfRange, {ShownText(numberText)});
             return;
         }
         if (const auto earlier = m_rowLines.find(*number); earlier != m_rowLines.end()) {
-            problem(0, "番号 " + std::to_string(*number) + " の行が二つあります（もう一つは " +
-                           std::to_string(earlier->second) + " 行目）。");
+            problem(NumberField, ProblemKind::CsvNumberTwice,
+                    {std::to_string(*number), std::to_string(earlier->second)});
             return;
         }
         m_rowLines[*number] = row.line;
         if (row.fields.size() < Header.size()) {
-            problem(WholeFile, "項目が " + std::to_string(row.fields.size()) + " 個しかありません。" +
-                                   HeadingsOf(Header) + " の 6 列が要ります。");
+            problem(WholeFile, ProblemKind::CsvTooFewFields,
+                    {std::to_string(row.fields.size()), HeadingsOf(Header), HeadingsOf(EnglishHeader)});
             return;
         }
         for (std::size_t extra = Header.size(); extra < row.fields.size(); ++extra) {
             if (!Trimmed(row.fields[extra]).empty()) {
-                problem(WholeFile, std::to_string(extra + 1) + " 列目に項目があります。読み込むのは 6 列目（" +
-                                       FieldName(ShownAnswerField) +
-                                       "）までなので、列がずれていないか確かめてください。");
+                problem(WholeFile, ProblemKind::CsvFieldPastTheLast,
+                        {std::to_string(extra + 1), QuestionFields[ShownAnswerField].name,
+                         QuestionFields[ShownAnswerField].englishName});
                 break;
             }
         }
@@ -230,7 +230,10 @@ CsvImport ImportQuestionsCsv(std::string_view bytes, const std::string& shownNam
         // Rows read before the fault are no import: the file as a whole is not what it seemed.
         result.questions.clear();
         result.lines.clear();
-        result.problems.push_back({shownName, error.line(), WholeFile, Severity::Error, error.what()});
+        const auto* refusal = dynamic_cast<const ProblemError*>(&error);
+        result.problems.push_back(refusal != nullptr
+                                      ? refusal->problem()
+                                      : Problem{shownName, error.line(), WholeFile, Severity::Error, error.what()});
     }
     return result;
 }

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <tuple>
 
+#include "core/problem_wording.h"
 #include "core/question_checks.h"
 #include "core/question_csv.h"
 #include "core/question_fields.h"
@@ -138,7 +139,7 @@ bool HoldsNoFile(const QuestionSet& set) {
     return std::none_of(set.begin(), set.end(), [](const QuestionSlot& slot) { return slot.onDisk; });
 }
 
-std::string NumberRanges(const std::vector<int>& numbers) {
+std::string NumberRanges(const std::vector<int>& numbers, std::string_view separator) {
     std::string text;
     for (std::size_t first = 0; first < numbers.size();) {
         std::size_t last = first;
@@ -146,11 +147,11 @@ std::string NumberRanges(const std::vector<int>& numbers) {
             ++last;
         }
         if (!text.empty()) {
-            text += "、";
+            text += separator;
         }
         text += std::to_string(numbers[first]);
         if (last > first) {
-            text += last == first + 1 ? "、" : "–";
+            text += last == first + 1 ? separator : "–";
             text += std::to_string(numbers[last]);
         }
         first = last + 1;
@@ -164,14 +165,13 @@ ImportPlan PlanImport(std::string_view bytes, const std::string& shownName, cons
     plan.refusals = import.problems;
     plan.refusalsLeftOut = import.problemsLeftOut;
     if (import.questions.empty() && import.problems.empty()) {
-        plan.refusals.push_back({shownName, 0, WholeFile, Severity::Error,
-                                 "問題の行が一つもありません（空のファイルか、見出しの行だけです）。"});
+        plan.refusals.push_back(
+            MakeProblem(shownName, 0, WholeFile, Severity::Error, ProblemKind::ImportNoQuestion, {}));
     } else if (HoldsNoFile(set) && plan.refusals.empty()) {
         if (const std::vector<int> missing = MissingNumbers(import.questions); !missing.empty()) {
-            plan.refusals.push_back({shownName, 0, WholeFile, Severity::Error,
-                                     "番号 " + NumberRanges(missing) +
-                                         " の行がありません。新しい問題集には 1 から 70 までの 70 問すべてが要ります"
-                                         "（クイズは 70 問のどれかを引きます）。"});
+            plan.refusals.push_back(MakeProblem(shownName, 0, WholeFile, Severity::Error,
+                                                ProblemKind::ImportNumbersMissing,
+                                                {NumberRanges(missing), NumberRanges(missing, ", ")}));
         }
     }
     for (const auto& [number, record] : import.questions) {
@@ -188,9 +188,8 @@ ImportPlan PlanImport(std::string_view bytes, const std::string& shownName, cons
             plan.lines.emplace(number, at);
         }
         if (slot.onDisk && !slot.loadError.empty()) {
-            plan.warnings.push_back({shownName, at[0], WholeFile, Severity::Warning,
-                                     "問題 " + std::to_string(number) +
-                                         " のファイルは読めなかったファイルです。この行の問題で置き換えます。"});
+            plan.warnings.push_back(MakeProblem(shownName, at[0], WholeFile, Severity::Warning,
+                                                ProblemKind::ImportReplacesUnreadable, {std::to_string(number)}));
         }
     }
     for (Problems* problems : {&plan.refusals, &plan.recordErrors, &plan.warnings}) {
@@ -226,20 +225,20 @@ Problems ExportRefusals(const QuestionSet& set, const fs::path& folder, const fs
         ownFile = ownFile || SameFile(csv, QuestionPathIn(folder, number));
     }
     if (ownFile || ReadsAsQuestionFile(csv)) {
-        refusals.push_back({csvName, 0, WholeFile, Severity::Error,
-                            ownFile ? "書き出し先が、書き出す問題集の問題ファイルです。別の名前（例: questions.csv）に"
-                                      "してください。"
-                                    : "書き出し先は問題ファイルとして読めるファイルです。上書きすると問題が失われるので"
-                                      "書き出しません。別の名前にしてください。"});
+        refusals.push_back(
+            MakeProblem(csvName, 0, WholeFile, Severity::Error,
+                        ownFile ? ProblemKind::ExportOntoItsQuestionFile : ProblemKind::ExportOntoAQuestionFile, {}));
     }
     for (int number = 1; number <= QuestionFileCount; ++number) {
         const QuestionSlot& slot = set[number - 1];
         if (!slot.record) {
             const std::string file =
                 folder.empty() ? std::to_string(number) + ".txt" : QuestionPathIn(folder, number).generic_string();
-            refusals.push_back(
-                {file, slot.loadErrorLine, WholeFile, Severity::Error,
-                 slot.loadError.empty() ? "問題 " + std::to_string(number) + " がありません。" : slot.loadError});
+            // A file that could not be read is refused in the reader's words.
+            refusals.push_back(slot.loadError.empty()
+                                   ? MakeProblem(file, slot.loadErrorLine, WholeFile, Severity::Error,
+                                                 ProblemKind::ExportQuestionMissing, {std::to_string(number)})
+                                   : Problem{file, slot.loadErrorLine, WholeFile, Severity::Error, slot.loadError});
         }
     }
     return refusals;

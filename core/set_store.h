@@ -116,7 +116,7 @@ std::vector<int> ChangedElsewhere(const std::filesystem::path& folder, const Que
 // The numbers among `unsaved` whose file is there but could not be read: saving replaces it.
 std::vector<int> UnreadableReplaced(const QuestionSet& set, const std::map<int, QuestionRecord>& unsaved);
 
-// "1–3、5、7" for the numbers (ascending).
-std::string NumberRanges(const std::vector<int>& numbers);
+// "1–3、5、7" for the numbers (ascending), each range or number after the first following `separator`.
+std::string NumberRanges(const std::vector<int>& numbers, std::string_view separator = "、");
 
 }  // namespace tamvesio

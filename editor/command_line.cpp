@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <sstream>
 
+#include "core/problem_wording.h"
 #include "core/set_store.h"
 #include "platform/console.h"
+#include "platform/system_language.h"
 
 namespace tamvesio {
 
@@ -17,6 +19,12 @@ namespace {
 // Read as UTF-8 on every system: on Windows a path made from a plain string takes it in no code page at all.
 fs::path PathOfArgument(const std::string& argument) {
     return fs::path(std::u8string_view(reinterpret_cast<const char8_t*>(argument.data()), argument.size()));
+}
+
+// The command line has no translation to load: each of its sentences stands here in both its languages, and the
+// system's language picks one.
+std::string Said(std::string_view japanese, std::string_view english) {
+    return std::string(SystemSpeaksJapanese() ? japanese : english);
 }
 
 }  // namespace
@@ -38,8 +46,10 @@ EditorCommand ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (first == "--export" || first == "--import") {
         if (arguments.size() != 3) {
-            return wrong(first + (first == "--export" ? " には FOLDER と FILE.csv を指定してください。"
-                                                      : " には FILE.csv と FOLDER を指定してください。"));
+            return wrong(first == "--export" ? Said("--export には FOLDER と FILE.csv を指定してください。",
+                                                    "--export takes FOLDER and FILE.csv.")
+                                             : Said("--import には FILE.csv と FOLDER を指定してください。",
+                                                    "--import takes FILE.csv and FOLDER."));
         }
         const bool exporting = first == "--export";
         command.kind = exporting ? EditorCommand::Kind::Export : EditorCommand::Kind::Import;
@@ -48,10 +58,10 @@ EditorCommand ParseCommandLine(const std::vector<std::string>& arguments) {
         return command;
     }
     if (first.starts_with('-')) {
-        return wrong("「" + first + "」というオプションはありません。");
+        return wrong(Said("「", "There is no option \"") + first + Said("」というオプションはありません。", "\"."));
     }
     if (arguments.size() > 1) {
-        return wrong("開くフォルダーは一つだけです。");
+        return wrong(Said("開くフォルダーは一つだけです。", "The editor opens one folder only."));
     }
     command.folder = PathOfArgument(first);
     return command;
@@ -60,11 +70,17 @@ EditorCommand ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string Usage() {
     return "usage: tamvesio-editor [FOLDER]\n"
            "       tamvesio-editor --export FOLDER FILE.csv\n"
-           "       tamvesio-editor --import FILE.csv FOLDER\n"
-           "FOLDER は問題フォルダー（1.txt から 70.txt）か、question フォルダーのあるフォルダーです。\n"
-           "--export は問題集を CSV ファイルに書き出し、--import は CSV ファイルから問題ファイルを書きます。\n"
-           "問題は「FILE:LINE: エラー: …」「FILE:LINE: 警告: …」の形で、ほかの失敗とともに標準エラー出力に出ます\n"
-           "（多いときは 100 行まで）。エラーがあれば何も書かず終了コード 1、警告だけなら 0 です。\n";
+           "       tamvesio-editor --import FILE.csv FOLDER\n" +
+           Said(
+               "FOLDER は問題フォルダー（1.txt から 70.txt）か、question フォルダーのあるフォルダーです。\n"
+               "--export は問題集を CSV ファイルに書き出し、--import は CSV ファイルから問題ファイルを書きます。\n"
+               "問題は「FILE:LINE: エラー: …」「FILE:LINE: 警告: …」の形で、ほかの失敗とともに標準エラー出力に出ます\n"
+               "（多いときは 100 行まで）。エラーがあれば何も書かず終了コード 1、警告だけなら 0 です。\n",
+               "FOLDER is a question folder (1.txt to 70.txt) or a folder that holds a question folder.\n"
+               "--export writes the set into a CSV file; --import writes the question files from a CSV file.\n"
+               "Problems go to the standard error with the other failures, as \"FILE:LINE: error: ...\" and\n"
+               "\"FILE:LINE: warning: ...\" (at most 100 lines). With an error nothing is written and the exit\n"
+               "status is 1; with warnings alone it is 0.\n");
 }
 
 namespace {
@@ -76,11 +92,12 @@ constexpr char ProgramName[] = "tamvesio-editor";
 void PrintProblems(std::ostream& out, const Problems& problems, std::size_t unkept = 0) {
     const std::size_t printed = std::min(problems.size(), MaxPrintedProblems);
     for (std::size_t i = 0; i < printed; ++i) {
-        out << DiagnosticLine(problems[i]) << '\n';
+        out << (SystemSpeaksJapanese() ? DiagnosticLine(problems[i]) : EnglishDiagnosticLine(problems[i])) << '\n';
     }
     if (const std::size_t leftOut = problems.size() - printed + unkept; leftOut > 0) {
-        out << ProgramName << ": ほかに " << leftOut << " 件の問題があります（表示は " << MaxPrintedProblems
-            << " 件まで）。\n";
+        out << ProgramName << Said(": ほかに ", ": ") << leftOut
+            << Said(" 件の問題があります（表示は ", " more problems (at most ") << MaxPrintedProblems
+            << Said(" 件まで）。\n", " are shown).\n");
     }
 }
 
@@ -94,7 +111,7 @@ Problems AllProblems(const ImportPlan& plan) {
 }
 
 void PrintFailure(std::ostream& out, const std::exception& failure) {
-    out << ProgramName << ": エラー: " << failure.what() << '\n';
+    out << ProgramName << Said(": エラー: ", ": error: ") << failure.what() << '\n';
 }
 
 }  // namespace
@@ -155,10 +172,13 @@ int RunImport(const fs::path& csv, const fs::path& folder, std::ostream& report,
         }
         const std::string folderName = import.folder.generic_string();
         if (numbers.empty()) {
-            report << folderName << ": どの問題もファイルのとおりです。何も書いていません。\n";
+            report << folderName
+                   << Said(": どの問題もファイルのとおりです。何も書いていません。\n",
+                           ": every question is as its file holds it. Nothing was written.\n");
         } else {
-            report << folderName << ": " << numbers.size() << " 個の問題ファイルを書きました（" << NumberRanges(numbers)
-                   << "）。\n";
+            report << folderName << Said(": ", ": wrote ") << numbers.size()
+                   << Said(" 個の問題ファイルを書きました（", " question files (")
+                   << NumberRanges(numbers, Said("、", ", ")) << Said("）。\n", ").\n");
         }
         return 0;
     } catch (const std::exception& failure) {

@@ -29,7 +29,9 @@ struct EditorCommand {
 // or a mistake.
 EditorCommand ParseCommandLine(const std::vector<std::string>& arguments);
 
-// How to start the editor, for --help and after a wrong command line.
+// How to start the editor, for --help and after a wrong command line. Like every message of the command line, in
+// Japanese under a Japanese locale and in English under any other (SystemSpeaksJapanese); a problem line then
+// reads "FILE:LINE: error: sentence" or "FILE:LINE: warning: sentence".
 std::string Usage();
 
 // How many problem lines the command line prints at most; one more line says how many it left out.

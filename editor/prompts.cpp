@@ -4,7 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
-#include <sstream>
+
+#include "editor/problem_wording.h"
 
 namespace tamvesio {
 
@@ -25,9 +26,10 @@ QString Lines(const QStringList& lines) {
 QStringList ProblemLines(const Problems& problems) {
     QStringList lines;
     for (const Problem& problem : problems) {
-        std::ostringstream line;
-        line << problem;
-        lines << QString::fromStdString(line.str());
+        // One pass, so that a file name holding "%2" stays as it is.
+        lines << QStringLiteral("%1:%2: %3")
+                     .arg(QString::fromStdString(problem.file), QString::number(problem.line),
+                          ProblemSentence(problem));
     }
     return lines;
 }
@@ -116,7 +118,7 @@ void Prompts::TellSaveRefused(QWidget* parent, const std::vector<QuestionProblem
     QStringList lines;
     for (const QuestionProblem& error : errors) {
         lines << QuestionTableModel::CellName(error.number, error.problem.field) + tr(": ") +
-                     QString::fromStdString(error.problem.message);
+                     ProblemSentence(error.problem);
     }
     QMessageBox box(QMessageBox::Warning, tr("保存できません"),
                     tr("エラーのある問題があるので、保存しませんでした。ファイルは何も書き換えていません。"),

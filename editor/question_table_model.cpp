@@ -9,6 +9,7 @@
 #include "core/question_recovery.h"
 #include "core/set_store.h"
 #include "editor/icons.h"
+#include "editor/problem_wording.h"
 #include "screens/question_check.h"
 
 namespace tamvesio {
@@ -242,7 +243,7 @@ QString QuestionTableModel::CellName(int number, int field) {
 }
 
 QString QuestionTableModel::ProblemText(const Problem& problem) {
-    const QString message = QString::fromStdString(problem.message);
+    const QString message = ProblemSentence(problem);
     return problem.severity == Severity::Error ? tr("エラー: %1").arg(message) : tr("警告: %1").arg(message);
 }
 
@@ -250,7 +251,7 @@ QString QuestionTableModel::ProblemTextWithColumn(const Problem& problem) {
     if (problem.field < 0 || problem.field > ShownAnswerColumn) {
         return ProblemText(problem);
     }
-    const QString message = QString::fromStdString(problem.message);
+    const QString message = ProblemSentence(problem);
     const QString column = ColumnTitle(problem.field);
     return problem.severity == Severity::Error ? tr("エラー（%1）: %2").arg(column, message)
                                                : tr("警告（%1）: %2").arg(column, message);

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "core/problem_wording.h"
 #include "core/question_checks.h"
 #include "core/question_fields.h"
 #include "core/quiz_state.h"
@@ -48,10 +49,9 @@ void CheckLabel(const char* name, const QString& shown, const std::string& text,
     Label& label = Window().Find<Label>(name);
     label.setText(shown);
     if (!label.TextFits()) {
-        problems.push_back({shownName, lines[field], field, Severity::Warning,
-                            FieldName(field) + "「" + ShownText(text) + "」が表示欄に収まりません（幅 " +
-                                std::to_string(label.width()) + " px、高さ " + std::to_string(label.height()) +
-                                " px）。"});
+        problems.push_back(
+            MakeProblem(shownName, lines[field], field, Severity::Warning, ProblemKind::TextOverflowsLabel,
+                        {ShownText(text), std::to_string(label.width()), std::to_string(label.height())}));
     }
 }
 
@@ -66,10 +66,9 @@ void CheckAnswerBox(const std::string& answer, int line, const std::string& show
     const qreal room = inside.width() - 2 * 2 - 1;
     const qreal needed = QFontMetricsF(box.font()).horizontalAdvance(QString::fromStdString(answer));
     if (needed > room) {
-        problems.push_back({shownName, line, AnswerField, Severity::Warning,
-                            FieldName(AnswerField) + "「" + ShownText(answer) + "」が入力欄に収まりません（" +
-                                std::to_string(qRound(needed)) + " px、入る幅は " + std::to_string(qRound(room)) +
-                                " px）。"});
+        problems.push_back(
+            MakeProblem(shownName, line, AnswerField, Severity::Warning, ProblemKind::AnswerOverflowsBox,
+                        {ShownText(answer), std::to_string(qRound(needed)), std::to_string(qRound(room))}));
     }
 }
 

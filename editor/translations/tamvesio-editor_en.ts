@@ -507,6 +507,182 @@
     </message>
 </context>
 <context>
+    <name>tamvesio::ProblemWording</name>
+    <message>
+        <source>%p 番目の項目に、シフト JIS（CP932）として読めないバイトがあります。</source>
+        <translation>Field %p holds bytes that read as no Shift JIS (CP932) character.</translation>
+    </message>
+    <message>
+        <source>%p 番目の項目（%f）に、シフト JIS（CP932）にない文字があります: %1。別の文字にしてください。</source>
+        <translation>Field %p (%f) holds characters that Shift JIS (CP932) lacks: %1. Use other characters.</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%p 番目の項目（%f）に二重引用符「&quot;」があります。問題ファイルの項目には書けないので、「”」や「&apos;」にしてください。</source>
+        <translation>Field %p (%f) holds a double quote (&quot;), which a question file cannot hold: use ” or &apos; instead.</translation>
+    </message>
+    <message>
+        <source>%p 番目の項目（%f）に制御文字 %1 があります。問題ファイルでは読めないので、消してください。</source>
+        <translation>Field %p (%f) holds the control character %1, which a question file cannot hold. Delete it.</translation>
+    </message>
+    <message>
+        <source>%p 番目の項目（%f）が長すぎます（保存すると引用符を含めて %1 バイト、読めるのは %2 バイトまで）。</source>
+        <translation>Field %p (%f) is too long (%1 bytes with its quotes once saved; the quiz reads at most %2).</translation>
+    </message>
+    <message>
+        <source>%p 番目の項目（%f）の %1 として保存されます（シフト JIS（CP932）にある同じ形の文字です）。</source>
+        <translation>Field %p (%f) will be saved with %1 (the look-alike that Shift JIS (CP932) has).</translation>
+    </message>
+    <message>
+        <source>%1 は %2</source>
+        <translation>%2 for %1</translation>
+    </message>
+    <message>
+        <source>%p 番目の項目（%f）「%1」が、保存して読み直すと「%2」になってしまいます。</source>
+        <translation>Field %p (%f) “%1” turns into “%2” once saved and read back.</translation>
+    </message>
+    <message>
+        <source>このまま保存すると、クイズが読めないファイルになります: %1</source>
+        <translation>Saved as it is, the file would be one the quiz cannot read: %1</translation>
+    </message>
+    <message>
+        <source>%f「%1」に改行があります。クイズの画面では改行されず、前後がつながって表示されます。</source>
+        <translation>%f “%1” holds a line break. The quiz window does not break the line there but runs the two together.</translation>
+    </message>
+    <message>
+        <source>%f（%p 番目の項目）が空です。</source>
+        <translation>%f (field %p) is empty.</translation>
+    </message>
+    <message>
+        <source>%f「%1」に半角英数字以外の文字があります（キーボードでそのまま打てる文字だけにしてください）。</source>
+        <translation>%f “%1” holds characters other than half-width letters, digits and signs (use only what a keyboard types as it is).</translation>
+    </message>
+    <message>
+        <source>%f「%1」の前後に空白があります。</source>
+        <translation>%f “%1” has a blank at its start or end.</translation>
+    </message>
+    <message>
+        <source>%f「%1」が文の頭に来て大文字で始まります。大文字で打つのかどうかが画面からわからないので、前の英文を置いてください。</source>
+        <translation>%f “%1” opens the sentence with a capital letter. The screen does not tell whether to type the capital: put a text before the box.</translation>
+    </message>
+    <message>
+        <source>%f「%1」が、完成した文「%2」でも、答えを含むその一部（訳を添えるなら「句（訳）」の形）でもありません。</source>
+        <translation>%f “%1” is neither the completed sentence “%2” nor a part of it that holds the answer (a gloss goes right after the phrase, in full-width parentheses).</translation>
+    </message>
+    <message>
+        <source>問題番号が %1 と読めます。ファイル名の番号 %2 と同じにしてください。</source>
+        <translation>The question number reads %1. Make it the number in the file&apos;s name, %2.</translation>
+    </message>
+    <message>
+        <source>%f「%1」が表示欄に収まりません（幅 %2 px、高さ %3 px）。</source>
+        <translation>%f “%1” does not fit in its label (width %2 px, height %3 px).</translation>
+    </message>
+    <message>
+        <source>%f「%1」が入力欄に収まりません（%2 px、入る幅は %3 px）。</source>
+        <translation>%f “%1” does not fit in the answer box (%2 px; the box holds %3 px).</translation>
+    </message>
+    <message>
+        <source>見出しの行のようですが、見出しが違います。見出しの行は「%1」か、英語の「%2」にしてください（見出しの行はなくても読めます）。</source>
+        <translation>This looks like a row of headings, but they are not the editor&apos;s. Make it “%1” or, in English, “%2” (a CSV without a row of headings reads too).</translation>
+    </message>
+    <message>
+        <source>見出しの %1 列目が「%2」です。ここは「%3」（英語なら「%4」）の列で、列の順は「%5」です。</source>
+        <translation>Heading %1 is “%2”. This is the column of “%4” (in Japanese “%3”), and the columns go “%6”.</translation>
+    </message>
+    <message>
+        <source>番号がありません。1 列目に問題の番号（1 から 70）を入れてください。</source>
+        <translation>The number is missing. Put the question&apos;s number (1 to 70) in column 1.</translation>
+    </message>
+    <message>
+        <source>番号「%1」が 1 から 70 の整数ではありません。</source>
+        <translation>The number “%1” is not a whole number from 1 to 70.</translation>
+    </message>
+    <message>
+        <source>番号 %1 の行が二つあります（もう一つは %2 行目）。</source>
+        <translation>Number %1 has two rows (the other is line %2).</translation>
+    </message>
+    <message>
+        <source>項目が %1 個しかありません。%2 の 6 列が要ります。</source>
+        <translation>The row has only %1 fields. It needs the 6 columns %3.</translation>
+    </message>
+    <message>
+        <source>%1 列目に項目があります。読み込むのは 6 列目（%2）までなので、列がずれていないか確かめてください。</source>
+        <translation>Column %1 holds a field. Only the columns up to 6 (%3) are read: check that the columns have not shifted.</translation>
+    </message>
+    <message>
+        <source>問題の行が一つもありません（空のファイルか、見出しの行だけです）。</source>
+        <translation>The file has no row of a question (it is empty, or holds the row of headings alone).</translation>
+    </message>
+    <message>
+        <source>番号 %1 の行がありません。新しい問題集には 1 から 70 までの 70 問すべてが要ります（クイズは 70 問のどれかを引きます）。</source>
+        <translation>Numbers %2 have no row. A new set needs all 70 questions from 1 to 70 (the quiz picks any of them).</translation>
+    </message>
+    <message>
+        <source>問題 %1 のファイルは読めなかったファイルです。この行の問題で置き換えます。</source>
+        <translation>The file of question %1 could not be read. The question of this row replaces it.</translation>
+    </message>
+    <message>
+        <source>書き出し先が、書き出す問題集の問題ファイルです。別の名前（例: questions.csv）にしてください。</source>
+        <translation>The file to export to is a question file of the set being exported. Give it another name (for example questions.csv).</translation>
+    </message>
+    <message>
+        <source>書き出し先は問題ファイルとして読めるファイルです。上書きすると問題が失われるので書き出しません。別の名前にしてください。</source>
+        <translation>The file to export to reads as a question file. Writing over it would lose a question, so nothing is exported. Give it another name.</translation>
+    </message>
+    <message>
+        <source>問題 %1 がありません。</source>
+        <translation>Question %1 is missing.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は CSV ではなく、表計算ソフトのブック（.xlsx、.ods、.xls の形式）です。表計算ソフトで開き、「名前を付けて保存」で形式を「CSV UTF-8」か「CSV (コンマ区切り)」にして保存し直してください。</source>
+        <translation>The file “%1” is no CSV but a spreadsheet&apos;s workbook (.xlsx, .ods or .xls). Open it in the spreadsheet and save it again with Save As, as “CSV UTF-8 (Comma delimited)” or “CSV (Comma delimited)”.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は UTF-16（Unicode テキスト）で保存されています。表計算ソフトで「CSV UTF-8」か「CSV (コンマ区切り)」の形式で保存し直してください。</source>
+        <translation>The file “%1” is saved as UTF-16 (Unicode Text). Save it again from the spreadsheet as “CSV UTF-8 (Comma delimited)” or “CSV (Comma delimited)”.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目は UTF-8 として読めません。ファイルは UTF-8 なのに、この行はシフト JIS（CP932）など別の文字コードで書かれているようです。この行を表計算ソフトで入力し直し、「CSV UTF-8」で保存し直してください。</source>
+        <translation>Line %2 of the file “%1” does not read as UTF-8: the file is UTF-8, but this line seems written in another code, such as Shift JIS (CP932). Type the line again in the spreadsheet and save it again as “CSV UTF-8 (Comma delimited)”.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目は UTF-8 で書かれているようですが、ほかの行はシフト JIS（CP932）です。この行を表計算ソフトで入力し直し、ファイル全体を一つの形式で保存し直してください。</source>
+        <translation>Line %2 of the file “%1” seems written in UTF-8, but the other lines are Shift JIS (CP932). Type the line again in the spreadsheet and save the whole file again in one format.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目に、UTF-8 としてもシフト JIS（CP932）としても読めないバイトがあります。</source>
+        <translation>Line %2 of the file “%1” holds bytes that read neither as UTF-8 nor as Shift JIS (CP932).</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目に NUL 文字（U+0000）があります。テキストには入らない文字なので、消してから保存し直してください。</source>
+        <translation>Line %2 of the file “%1” holds a NUL character (U+0000), which no text holds. Delete it and save the file again.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目で、引用符「&quot;」の使い方が CSV の決まりに合いません。引用符で囲んだ項目は閉じる引用符のすぐ後が区切りか行の終わりで、項目の中の引用符は「&quot;&quot;」と二つ重ねます。</source>
+        <translation>On line %2 of the file “%1”, a quote (&quot;) is used against the rules of CSV. A quoted field ends with its closing quote right before a separator or the end of the line, and a quote inside it is doubled (&quot;&quot;).</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目で開いた引用符「&quot;」が閉じないまま %3 行目まで続いています。この行に閉じ忘れた引用符がないか確かめてください。引用符で囲んだ項目は閉じる引用符のすぐ後が区切りか行の終わりで、項目の中の引用符は「&quot;&quot;」と二つ重ねます。</source>
+        <translation>A quote (&quot;) opened on line %2 of the file “%1” runs on unclosed to line %3. Look for a quote left open on that line. A quoted field ends with its closing quote right before a separator or the end of the line, and a quote inside it is doubled (&quot;&quot;).</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目で開いた引用符「&quot;」が、ファイルの終わりまで閉じていません。閉じ忘れた引用符がないか確かめてください。</source>
+        <translation>A quote (&quot;) opened on line %2 of the file “%1” is still open at the end of the file. Look for a quote left open.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目の項目が %3 個を超えています。表計算ソフトの列の数より多く、表の CSV ではありません。</source>
+        <translation>Line %2 of the file “%1” has more than %3 fields: more than a spreadsheet has columns, so it is no CSV of a table.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+
+<context>
     <name>tamvesio::Prompts</name>
     <message>
         <source>（ほか %1 件。「詳細」にすべてあります）</source>

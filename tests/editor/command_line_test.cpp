@@ -29,12 +29,14 @@ struct Run {
 
 // The editor with `arguments`, in an environment without any display or platform plugin choice: a mode that
 // made a window, or only a Qt application that needs a display, would fail there.
-Run RunEditor(const QStringList& arguments) {
+// Runs the editor with `arguments` under the locale LANG=`language` (the language the command line speaks).
+Run RunEditor(const QStringList& arguments, const QString& language = QStringLiteral("ja_JP.UTF-8")) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES"}) {
         environment.remove(QString::fromLatin1(name));
     }
+    environment.insert(QStringLiteral("LANG"), language);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TAMVESIO_EDITOR), arguments);
     if (!process.waitForFinished(60000)) {
@@ -410,6 +412,49 @@ private slots:
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QString());
         QVERIFY2(run.err.contains(QStringLiteral("usage: tamvesio-editor")), qPrintable(run.err));
+    }
+
+    // Each sentence of the command line, a problem's too, in the language of the locale; the usage's lines of
+    // commands are the same in both.
+    void theCommandLineSpeaksTheLanguageOfTheLocale_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("help");
+        QTest::addColumn<QString>("wrong");
+        QTest::addColumn<QString>("problem");
+        QTest::addRow("C") << QStringLiteral("C") << QStringLiteral("FOLDER is a question folder")
+                           << QStringLiteral("There is no option \"--bogus\".")
+                           << QStringLiteral(
+                                  ":3: error: Field 2 (Prompt) holds characters that Shift JIS (CP932) "
+                                  "lacks: \U0001F600 (U+1F600). Use other characters.");
+        QTest::addRow("en_US") << QStringLiteral("en_US.UTF-8") << QStringLiteral("FOLDER is a question folder")
+                               << QStringLiteral("There is no option \"--bogus\".")
+                               << QStringLiteral(":3: error: Field 2 (Prompt)");
+        QTest::addRow("ja_JP") << QStringLiteral("ja_JP.UTF-8") << QStringLiteral("FOLDER は問題フォルダー")
+                               << QStringLiteral("「--bogus」というオプションはありません。")
+                               << QStringLiteral(
+                                      ":3: エラー: 2 番目の項目（問題文）に、シフト JIS（CP932）にない文字"
+                                      "があります: \U0001F600 (U+1F600)。");
+    }
+    void theCommandLineSpeaksTheLanguageOfTheLocale() {
+        QFETCH(QString, language);
+        QFETCH(QString, help);
+        QFETCH(QString, wrong);
+        QFETCH(QString, problem);
+        const Run asked = RunEditor({QStringLiteral("--help")}, language);
+        QVERIFY2(asked.out.startsWith(QStringLiteral("usage: tamvesio-editor [FOLDER]\n")), qPrintable(asked.out));
+        QVERIFY2(asked.out.contains(help), qPrintable(asked.out));
+        const Run mistaken = RunEditor({QStringLiteral("--bogus")}, language);
+        QVERIFY2(mistaken.err.contains(wrong), qPrintable(mistaken.err));
+
+        QTemporaryDir scratch;
+        std::map<int, QuestionRecord> questions = FixtureSet();
+        questions[2].Prompt = "顔 \U0001F600";
+        const QString csv = scratch.filePath(QStringLiteral("set.csv"));
+        Write(csv.toStdString(), CsvOf(questions));
+        const Run imported =
+            RunEditor({QStringLiteral("--import"), csv, scratch.filePath(QStringLiteral("new"))}, language);
+        QCOMPARE(imported.status, 1);
+        QVERIFY2(imported.err.contains(csv + problem), qPrintable(imported.err));
     }
 
     void helpGoesToStandardOutput() {

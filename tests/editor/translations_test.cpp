@@ -11,8 +11,10 @@
 #include <QTest>
 #include <QTranslator>
 
+#include "core/problem_wording.h"
 #include "editor/editor_window.h"
 #include "editor/learner_view.h"
+#include "editor/problem_wording.h"
 #include "editor/question_table_model.h"
 #include "editor/translations.h"
 #include "screens/font_substitutions.h"
@@ -105,6 +107,48 @@ private slots:
             }
             QVERIFY2(japanese.isEmpty(), qPrintable(japanese.join(QStringLiteral(" | "))));
         }
+        QCoreApplication::removeTranslator(&english);
+    }
+
+    // A kind added without its English in the translation shows here, in Japanese.
+    void everyKindOfProblemHasItsEnglish() {
+        QTranslator english;
+        QVERIFY(english.load(QString::fromLatin1(EnglishTranslation)));
+        for (int kind = static_cast<int>(ProblemKind::Worded) + 1; kind < ProblemKindCount; ++kind) {
+            const Problem problem = MakeProblem("1.txt", 1, QuestionTableModel::AnswerColumn, Severity::Warning,
+                                                static_cast<ProblemKind>(kind), {"a", "b", "c", "d", "e", "f"});
+            QCOMPARE(ProblemSentence(problem), QString::fromStdString(problem.message));
+            QVERIFY(QCoreApplication::installTranslator(&english));
+            const QString sentence = ProblemSentence(problem);
+            QCoreApplication::removeTranslator(&english);
+            QVERIFY2(!sentence.isEmpty() && !HasJapanese(sentence), qPrintable(sentence));
+            QVERIFY(!sentence.contains(QLatin1Char('%')));
+        }
+    }
+
+    // In the problems column, a cell's tooltip and what a screen reader hears of it, only the quoted text and
+    // the character named by its code point are the teacher's own.
+    void anErrorCellSpeaksEnglishApartFromItsText() {
+        QTranslator english;
+        QVERIFY(english.load(QString::fromLatin1(EnglishTranslation)));
+        QVERIFY(QCoreApplication::installTranslator(&english));
+        QuestionTableModel model;
+        model.Reset(QuestionTableModel::EmptySet(), {});
+        const QString prompt = QStringLiteral("お茶\"どうぞ\U0001F375");
+        QVERIFY(model.SetCells({{0, QuestionTableModel::PromptColumn, prompt},
+                                {0, QuestionTableModel::LeadInColumn, QStringLiteral("Have some")},
+                                {0, QuestionTableModel::AnswerColumn, QStringLiteral("tea")}},
+                               QStringLiteral("type")));
+        const QModelIndex cell = model.index(0, QuestionTableModel::PromptColumn);
+        const QModelIndex problems = model.index(0, QuestionTableModel::ProblemsColumn);
+        for (QString text :
+             {problems.data(Qt::DisplayRole).toString(), problems.data(Qt::ToolTipRole).toString(),
+              cell.data(Qt::ToolTipRole).toString(), cell.data(Qt::AccessibleDescriptionRole).toString()}) {
+            QVERIFY(text.contains(QStringLiteral("Error: ")));
+            text.remove(prompt).remove(QStringLiteral("\U0001F375 (U+1F375)"));
+            QVERIFY2(!HasJapanese(text), qPrintable(text));
+        }
+        QVERIFY(cell.data(Qt::ToolTipRole).toString().contains(QStringLiteral("holds a double quote")));
         QCoreApplication::removeTranslator(&english);
     }
 };

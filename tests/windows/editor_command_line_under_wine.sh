@@ -83,8 +83,9 @@ in_cmd tamvesio-editor --export 問題集 '問題集\問題.csv'
 cmp -s set.csv 問題集/問題.csv || fail "問題集\\問題.csv is not the same CSV as set.csv"
 in_cmd tamvesio-editor --import '問題集\問題.csv' 新しい問題集
 [ "$status" -eq 0 ] || fail "--import into 新しい問題集 ended with status $status: $shown"
-# A new set goes into a folder question of the folder named, and the import says what it wrote.
-grep -q '70 個の問題ファイルを書きました' <<<"$shown" || fail "--import did not say what it wrote: $shown"
+# A new set goes into a folder question of the folder named, and the import says what it wrote, in the English
+# of the system's language.
+grep -q 'wrote 70 question files' <<<"$shown" || fail "--import did not say what it wrote: $shown"
 expect_the_zip_questions 新しい問題集/question
 echo "Japanese names: 問題集 exported to 問題集\\問題.csv, imported into 新しい問題集\\question: the 70 files as they were"
 

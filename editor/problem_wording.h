@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include "core/problem.h"
+
+namespace tamvesio {
+
+// The sentence of `problem` in the editor's language: its kind's Japanese pattern (core/problem_wording.h)
+// through the editor's translation, filled with its arguments and the name of its field as the table's column
+// has it. A problem of kind Worded is its message as it came.
+QString ProblemSentence(const Problem& problem);
+
+}  // namespace tamvesio
