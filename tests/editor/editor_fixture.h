@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,11 +49,18 @@ struct FixtureFolder {
     QTemporaryDir dir;
 };
 
-// What a dialog said before it was answered.
+// What a dialog said before it was answered. The watch that AnswerNextBox keeps for it ends with it, so that a
+// box a test expects never to open leaves no watch behind to answer a later test's box.
 struct SeenBox {
+    SeenBox() = default;
+    SeenBox(const SeenBox&) = delete;
+    SeenBox& operator=(const SeenBox&) = delete;
+    ~SeenBox() { delete watch; }
+
     bool shown = false;
     QString text;         // its text and informative text, one after the other
     QStringList buttons;  // the texts of its buttons
+    QPointer<QTimer> watch;
 };
 
 // What a dialog says: a message box's text and informative text; another dialog's labels and the lines of its
@@ -81,6 +89,8 @@ inline QString DialogText(const QDialog& dialog) {
 // it is open, and tells what it said. REQUIRES: `seen` outlives the box.
 inline void AnswerNextBox(const char* name, const QString& button, SeenBox* seen) {
     auto* timer = new QTimer;
+    delete seen->watch;  // a box asked for again replaces the watch for it
+    seen->watch = timer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [=] {
         auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
