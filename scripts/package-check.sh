@@ -150,9 +150,12 @@ echo "== the editor's command line on the installed question set, without a disp
         fail "tamvesio-editor --export failed: $(cat "$scratch/export.out")"
     [ ! -s "$scratch/export.out" ] || fail "tamvesio-editor --export printed: $(cat "$scratch/export.out")"
     head -c 3 "$scratch/set.csv" | cmp -s - <(printf '\xEF\xBB\xBF') || fail "the exported CSV has no byte order mark"
-    "$editor" --import "$scratch/set.csv" "$scratch/imported/question" > "$scratch/import.out" 2>&1 ||
-        fail "tamvesio-editor --import failed: $(cat "$scratch/import.out")"
-    [ ! -s "$scratch/import.out" ] || fail "tamvesio-editor --import printed: $(cat "$scratch/import.out")"
+    "$editor" --import "$scratch/set.csv" "$scratch/imported/question" \
+        > "$scratch/import.out" 2> "$scratch/import.err" || fail "tamvesio-editor --import failed: $(cat "$scratch/import.out" "$scratch/import.err")"
+    # It says on standard output which files it wrote, in the system's language, and has no problem to tell.
+    [ ! -s "$scratch/import.err" ] || fail "tamvesio-editor --import found problems: $(cat "$scratch/import.err")"
+    [ "$(wc -l < "$scratch/import.out")" -eq 1 ] && grep -q '(1–70)' "$scratch/import.out" ||
+        fail "tamvesio-editor --import did not say it wrote files 1–70: $(cat "$scratch/import.out")"
     [ "$(find "$scratch/imported/question" -name '*.txt' | wc -l)" -eq 70 ] || fail "the import did not write 70 files"
     "$bin/tamvesio-question-check" "$scratch/imported/question" > /dev/null 2>&1 ||
         fail "the check finds problems in the imported set"
