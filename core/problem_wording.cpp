@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/question_fields.h"
+#include "platform/system_language.h"
 
 namespace tamvesio {
 namespace {
@@ -292,6 +293,10 @@ std::string EnglishWording(const Problem& problem) {
 std::string EnglishDiagnosticLine(const Problem& problem) {
     return problem.file + ':' + std::to_string(problem.line) +
            (problem.severity == Severity::Error ? ": error: " : ": warning: ") + EnglishWording(problem);
+}
+
+std::string SystemDiagnosticLine(const Problem& problem) {
+    return SystemSpeaksJapanese() ? DiagnosticLine(problem) : EnglishDiagnosticLine(problem);
 }
 
 Problem MakeProblem(std::string file, int line, int field, Severity severity, ProblemKind kind,

@@ -37,6 +37,8 @@ std::string EnglishWording(const Problem& problem);
 
 // DiagnosticLine in English: "FILE:LINE: error: sentence" or "FILE:LINE: warning: sentence".
 std::string EnglishDiagnosticLine(const Problem& problem);
+// DiagnosticLine under a Japanese locale, EnglishDiagnosticLine under any other (SystemSpeaksJapanese).
+std::string SystemDiagnosticLine(const Problem& problem);
 
 // A file refused as a whole, thrown as the program's run-time error (its message the Japanese wording), with the
 // problem it is so that a front end can word it in its own language.
