@@ -53,6 +53,11 @@ private:
     Problem m_problem;
 };
 
+// The quiz reader's refusal of `file` as an error at the line it is about, its message the reader's own: of the
+// kind the error's code tells where the error carries what its message is made from and the kind's Japanese
+// pattern gives that message to the letter; of kind Worded otherwise.
+Problem ReaderProblem(std::string file, const RunTimeError& error);
+
 // A problem of `kind` with `arguments`, its message its Japanese wording.
 Problem MakeProblem(std::string file, int line, int field, Severity severity, ProblemKind kind,
                     std::vector<std::string> arguments);

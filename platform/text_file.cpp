@@ -85,7 +85,7 @@ std::ifstream OpenForInput(const fs::path& path) {
             if (error.default_error_condition() == std::errc::not_a_directory) {
                 throw RunTimeError(ErrorCode::FileNotFound, named + "が見つかりません。" + Reason(error));
             }
-            throw RunTimeError(ErrorCode::FileNotFound, named + "が見つかりません。");
+            throw RunTimeError(ErrorCode::FileNotFound, named + "が見つかりません。", 0, {path.string()});
         case fs::file_type::none:
         case fs::file_type::unknown:
             // The status itself could not be read: a loop of links, a folder on the way that may not be entered.

@@ -129,6 +129,8 @@ printf '7,"%s %s","l","f","a","s"\r\n' "$word" "$word" > "$(copy wraps_below)/7.
 broken wraps_below '/7\.txt:1: 警告: 問題文「x+ x+」が表示欄に収まりません'
 
 # Under any other locale the same lines in English, the program's own words included.
+broken five_fields '/7\.txt:1: error: The file “[^”]*/7\.txt” ends before field 6\.$' english
+broken missing '/7\.txt:0: error: The file “[^”]*/7\.txt” is not there\.$' english
 broken too_wide '/7\.txt:2: warning: .*“x+” does not fit' english
 summary=$("$check" "$work/missing" 2>&1 >/dev/null) || true
 if ! grep -q '^1 problems found\.$' <<<"$summary"; then
