@@ -199,10 +199,14 @@ constexpr std::array<KindPatterns, ProblemKindCount> Patterns{{
      {"Line %2 of the file “%1” has more than %3 fields: more than a spreadsheet has columns, so it is no CSV of a "
       "table.",
       nullptr}},
-    // Each the reader's own message to the letter (platform/text_file.cpp, platform/field_reader.cpp).
+    // Each the reader's own message to the letter (platform/text_file.cpp, platform/field_reader.cpp,
+    // core/question_files.cpp).
     {ProblemKind::ReaderFileMissing,
      {"ファイル「%1」が見つかりません。", nullptr},
      {"The file “%1” is not there.", nullptr}},
+    {ProblemKind::ReaderNotAFile,
+     {"ファイル「%1」を開けません。その名前で置かれているのは%2です。", nullptr},
+     {"The file “%1” cannot be opened: what stands at that name is no file.", nullptr}},
     {ProblemKind::ReaderEndsBeforeField,
      {"ファイル「%1」は %2 番目の項目の前で終わっています。", nullptr},
      {"The file “%1” ends before field %2.", nullptr}},
@@ -223,6 +227,13 @@ constexpr std::array<KindPatterns, ProblemKindCount> Patterns{{
      {"Field %3 of the file “%1”, from line %2, is too long (at most %4 bytes). Look for a quote (\") left open or a "
       "comma missing between fields.",
       nullptr}},
+    {ProblemKind::ReaderSavedAsUtf8,
+     {"ファイル「%1」の %2 行目は UTF-8 で書かれているようです。Shift-JIS（コードページ 932）で保存してください。",
+      nullptr},
+     {"Line %2 of the file “%1” seems to be written in UTF-8. Save it in Shift-JIS (code page 932).", nullptr}},
+    {ProblemKind::ReaderNumberTooLarge,
+     {"ファイル「%1」の %2 行目の問題番号「%3」が大きすぎます（-32768 から 32767 まで）。", nullptr},
+     {"The question number “%3” on line %2 of the file “%1” is too large (-32768 to 32767).", nullptr}},
     {ProblemKind::RecoveredFromUtf8,
      {"ファイル「%1」は UTF-8 で保存されていて、クイズはこのままでは読めません。保存すると Shift-JIS（コードページ "
       "932）で書きます。",
@@ -340,12 +351,16 @@ Problem ReaderProblem(std::string file, const RunTimeError& error) {
         std::size_t arguments;
         ProblemKind kind;
     };
-    constexpr std::array<Refusal, 5> Refusals{{
+    // A code may stand for more than one message (BadFileFormat): the one whose Japanese is the message is taken.
+    constexpr std::array<Refusal, 8> Refusals{{
         {ErrorCode::FileNotFound, 1, ProblemKind::ReaderFileMissing},
+        {ErrorCode::NotARegularFile, 2, ProblemKind::ReaderNotAFile},
         {ErrorCode::InputPastEnd, 2, ProblemKind::ReaderEndsBeforeField},
         {ErrorCode::UnterminatedQuote, 2, ProblemKind::ReaderQuoteNeverClosed},
         {ErrorCode::BadFileFormat, 2, ProblemKind::ReaderNulByte},
         {ErrorCode::FieldTooLong, 4, ProblemKind::ReaderFieldTooLong},
+        {ErrorCode::BadFileFormat, 2, ProblemKind::ReaderSavedAsUtf8},
+        {ErrorCode::Overflow, 3, ProblemKind::ReaderNumberTooLarge},
     }};
     Problem problem{std::move(file), error.line(), WholeFile, Severity::Error, error.what()};
     for (const Refusal& refusal : Refusals) {

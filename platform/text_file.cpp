@@ -93,7 +93,8 @@ std::ifstream OpenForInput(const fs::path& path) {
         default:
             // Never opened: a pipe or a device could keep the read waiting for ever.
             throw RunTimeError(ErrorCode::NotARegularFile,
-                               named + "を開けません。その名前で置かれているのは" + KindOf(status.type()) + "です。");
+                               named + "を開けません。その名前で置かれているのは" + KindOf(status.type()) + "です。", 0,
+                               {path.string(), KindOf(status.type())});
     }
 
     // Binary: the bytes as they are; the field reader itself knows CRLF, LF and CR.
