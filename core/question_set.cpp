@@ -60,8 +60,10 @@ QuestionSlot LoadSlot(const fs::path& path) {
 }  // namespace
 
 Problem LoadProblem(const QuestionSlot& slot, std::string file) {
-    return {std::move(file), slot.loadErrorLine, WholeFile,         Severity::Error,
-            slot.loadError,  slot.loadKind,      slot.loadArguments};
+    Problem problem{std::move(file), slot.loadErrorLine, WholeFile, Severity::Error, slot.loadError};
+    problem.kind = slot.loadKind;
+    problem.arguments = slot.loadArguments;
+    return problem;
 }
 
 QuestionSet LoadQuestionSet(const fs::path& folder) {
