@@ -61,9 +61,22 @@ enum class ProblemKind {
     CsvQuoteRunsOn,         // then the line it runs on to
     CsvQuoteNeverClosed,    //
     CsvTooManyFields,       // then the most fields a row may have
+    // The quiz reader's refusals of a question file, each with the file's name first.
+    ReaderFileMissing,       //
+    ReaderNotAFile,          // then what stands at its name, in Japanese
+    ReaderEndsBeforeField,   // then the place (1..6) of the field it ends before
+    ReaderQuoteNeverClosed,  // then the line the quote opens on
+    ReaderNulByte,           // then the line
+    ReaderFieldTooLong,      // then the line the field begins on, its place (1..6), the most bytes a field may have
+    ReaderSavedAsUtf8,       // then the line
+    ReaderNumberTooLarge,    // then the line, the number's text
+    // What the editor says of a file it reads although the quiz refuses it, with the file's name first.
+    RecoveredFromUtf8,       //
+    RecoveredShortOfFields,  // then how many fields it holds, the names of those it lacks in Japanese
+    RecoveredFieldMissing,   //
 };
 // Every kind, for tables over them.
-inline constexpr int ProblemKindCount = static_cast<int>(ProblemKind::CsvTooManyFields) + 1;
+inline constexpr int ProblemKindCount = static_cast<int>(ProblemKind::RecoveredFieldMissing) + 1;
 
 // One thing wrong with a question, printed as "FILE:LINE: message" so editors can jump to it; LINE is 0 when it
 // concerns the file as a whole.

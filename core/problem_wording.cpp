@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/question_fields.h"
+#include "platform/system_language.h"
 
 namespace tamvesio {
 namespace {
@@ -198,6 +199,56 @@ constexpr std::array<KindPatterns, ProblemKindCount> Patterns{{
      {"Line %2 of the file “%1” has more than %3 fields: more than a spreadsheet has columns, so it is no CSV of a "
       "table.",
       nullptr}},
+    // Each the reader's own message to the letter (platform/text_file.cpp, platform/field_reader.cpp,
+    // core/question_files.cpp).
+    {ProblemKind::ReaderFileMissing,
+     {"ファイル「%1」が見つかりません。", nullptr},
+     {"The file “%1” is not there.", nullptr}},
+    {ProblemKind::ReaderNotAFile,
+     {"ファイル「%1」を開けません。その名前で置かれているのは%2です。", nullptr},
+     {"The file “%1” cannot be opened: what stands at that name is no file.", nullptr}},
+    {ProblemKind::ReaderEndsBeforeField,
+     {"ファイル「%1」は %2 番目の項目の前で終わっています。", nullptr},
+     {"The file “%1” ends before field %2.", nullptr}},
+    {ProblemKind::ReaderQuoteNeverClosed,
+     {"ファイル「%1」の %2 行目で始まる引用符「\"」が閉じられないまま、ファイルが終わっています。", nullptr},
+     {"A quote (\") opened on line %2 of the file “%1” is never closed: the file ends first.", nullptr}},
+    {ProblemKind::ReaderNulByte,
+     {"ファイル「%1」の %2 行目に NUL バイト（0x00）があります。Shift-JIS（コードページ 932）のテキストではないようで"
+      "す。UTF-16（Unicode）で保存されていませんか。",
+      nullptr},
+     {"Line %2 of the file “%1” holds a NUL byte (0x00): the file is no Shift-JIS (code page 932) text. Was it "
+      "saved as UTF-16 (Unicode)?",
+      nullptr}},
+    {ProblemKind::ReaderFieldTooLong,
+     {"ファイル「%1」の %2 行目から始まる %3 番目の項目が長すぎます（%4 バイトまで）。引用符「\"」の閉じ忘れや区切り"
+      "のコンマの抜けがないか確かめてください。",
+      nullptr},
+     {"Field %3 of the file “%1”, from line %2, is too long (at most %4 bytes). Look for a quote (\") left open or a "
+      "comma missing between fields.",
+      nullptr}},
+    {ProblemKind::ReaderSavedAsUtf8,
+     {"ファイル「%1」の %2 行目は UTF-8 で書かれているようです。Shift-JIS（コードページ 932）で保存してください。",
+      nullptr},
+     {"Line %2 of the file “%1” seems to be written in UTF-8. Save it in Shift-JIS (code page 932).", nullptr}},
+    {ProblemKind::ReaderNumberTooLarge,
+     {"ファイル「%1」の %2 行目の問題番号「%3」が大きすぎます（-32768 から 32767 まで）。", nullptr},
+     {"The question number “%3” on line %2 of the file “%1” is too large (-32768 to 32767).", nullptr}},
+    {ProblemKind::RecoveredFromUtf8,
+     {"ファイル「%1」は UTF-8 で保存されていて、クイズはこのままでは読めません。保存すると Shift-JIS（コードページ "
+      "932）で書きます。",
+      nullptr},
+     {"The file “%1” is saved in UTF-8, which the quiz cannot read as it is. Save writes it in Shift-JIS (code "
+      "page 932).",
+      nullptr}},
+    {ProblemKind::RecoveredShortOfFields,
+     {"ファイル「%1」には項目が %2 つしかなく（%3がありません）、クイズはこのままでは読めません。保存すると 6 つの"
+      "項目をそろえて書きます。",
+      nullptr},
+     {"The file “%1” holds only %2 of the 6 fields, which the quiz cannot read as it is. Save writes all 6.", nullptr}},
+    {ProblemKind::RecoveredFieldMissing,
+     {"「%f」がファイルにありません。入力してから保存してください。", nullptr},
+     {"%f is not in the file. Fill it in before saving.", nullptr}},
 }};
 
 // The table is in the enum's order, so a kind is its row.
@@ -292,6 +343,41 @@ std::string EnglishWording(const Problem& problem) {
 std::string EnglishDiagnosticLine(const Problem& problem) {
     return problem.file + ':' + std::to_string(problem.line) +
            (problem.severity == Severity::Error ? ": error: " : ": warning: ") + EnglishWording(problem);
+}
+
+Problem ReaderProblem(std::string file, const RunTimeError& error) {
+    struct Refusal {
+        ErrorCode code;
+        std::size_t arguments;
+        ProblemKind kind;
+    };
+    // A code may stand for more than one message (BadFileFormat): the one whose Japanese is the message is taken.
+    constexpr std::array<Refusal, 8> Refusals{{
+        {ErrorCode::FileNotFound, 1, ProblemKind::ReaderFileMissing},
+        {ErrorCode::NotARegularFile, 2, ProblemKind::ReaderNotAFile},
+        {ErrorCode::InputPastEnd, 2, ProblemKind::ReaderEndsBeforeField},
+        {ErrorCode::UnterminatedQuote, 2, ProblemKind::ReaderQuoteNeverClosed},
+        {ErrorCode::BadFileFormat, 2, ProblemKind::ReaderNulByte},
+        {ErrorCode::FieldTooLong, 4, ProblemKind::ReaderFieldTooLong},
+        {ErrorCode::BadFileFormat, 2, ProblemKind::ReaderSavedAsUtf8},
+        {ErrorCode::Overflow, 3, ProblemKind::ReaderNumberTooLarge},
+    }};
+    Problem problem{std::move(file), error.line(), WholeFile, Severity::Error, error.what()};
+    for (const Refusal& refusal : Refusals) {
+        if (refusal.code == error.code() && refusal.arguments == error.arguments().size()) {
+            Problem kinded = problem;
+            kinded.kind = refusal.kind;
+            kinded.arguments = error.arguments();
+            if (JapaneseWording(kinded) == problem.message) {
+                return kinded;
+            }
+        }
+    }
+    return problem;
+}
+
+std::string SystemDiagnosticLine(const Problem& problem) {
+    return SystemSpeaksJapanese() ? DiagnosticLine(problem) : EnglishDiagnosticLine(problem);
 }
 
 Problem MakeProblem(std::string file, int line, int field, Severity severity, ProblemKind kind,

@@ -37,6 +37,8 @@ std::string EnglishWording(const Problem& problem);
 
 // DiagnosticLine in English: "FILE:LINE: error: sentence" or "FILE:LINE: warning: sentence".
 std::string EnglishDiagnosticLine(const Problem& problem);
+// DiagnosticLine under a Japanese locale, EnglishDiagnosticLine under any other (SystemSpeaksJapanese).
+std::string SystemDiagnosticLine(const Problem& problem);
 
 // A file refused as a whole, thrown as the program's run-time error (its message the Japanese wording), with the
 // problem it is so that a front end can word it in its own language.
@@ -50,6 +52,11 @@ public:
 private:
     Problem m_problem;
 };
+
+// The quiz reader's refusal of `file` as an error at the line it is about, its message the reader's own: of the
+// kind the error's code tells where the error carries what its message is made from and the kind's Japanese
+// pattern gives that message to the letter; of kind Worded otherwise.
+Problem ReaderProblem(std::string file, const RunTimeError& error);
 
 // A problem of `kind` with `arguments`, its message its Japanese wording.
 Problem MakeProblem(std::string file, int line, int field, Severity severity, ProblemKind kind,

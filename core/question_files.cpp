@@ -82,7 +82,7 @@ std::int16_t QuestionNumber(const std::string& text, std::string_view sourceName
         throw RunTimeError(ErrorCode::Overflow,
                            "ファイル「" + std::string(sourceName) + "」の " + std::to_string(line) +
                                " 行目の問題番号「" + Quoted(text) + "」が大きすぎます（-32768 から 32767 まで）。",
-                           line);
+                           line, {std::string(sourceName), std::to_string(line), Quoted(text)});
     }
     return RoundToInt16(value);
 }
@@ -107,7 +107,7 @@ void RefuseUtf8(const std::array<std::string, 6>& fields, const FieldLines& line
     throw RunTimeError(ErrorCode::BadFileFormat,
                        "ファイル「" + std::string(sourceName) + "」の " + std::to_string(line) +
                            " 行目は UTF-8 で書かれているようです。Shift-JIS（コードページ 932）で保存してください。",
-                       line);
+                       line, {std::string(sourceName), std::to_string(line)});
 }
 
 }  // namespace

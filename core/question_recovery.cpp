@@ -4,6 +4,7 @@
 #include <limits>
 #include <sstream>
 
+#include "core/problem_wording.h"
 #include "core/question_fields.h"
 #include "platform/cp932.h"
 #include "platform/field_reader.h"
@@ -94,18 +95,14 @@ std::optional<RecoveredQuestion> RecoverQuestion(std::string_view bytes, const s
 Problems RecoveryWarnings(const Recovery& recovery, const std::string& shownName, int line) {
     Problems warnings;
     if (recovery.utf8) {
-        warnings.push_back({shownName, line, WholeFile, Severity::Warning,
-                            "ファイル「" + shownName +
-                                "」は UTF-8 で保存されていて、クイズはこのままでは読めません。保存すると Shift-JIS"
-                                "（コードページ 932）で書きます。"});
+        warnings.push_back(
+            MakeProblem(shownName, line, WholeFile, Severity::Warning, ProblemKind::RecoveredFromUtf8, {shownName}));
     }
     const int count = static_cast<int>(QuestionFields.size());
     if (recovery.fieldsInFile < count) {
-        warnings.push_back({shownName, line, WholeFile, Severity::Warning,
-                            "ファイル「" + shownName + "」には項目が " + std::to_string(recovery.fieldsInFile) +
-                                " つしかなく（" + QuotedNames(recovery.fieldsInFile, count - 1) +
-                                "がありません）、クイズはこのままでは読めません。保存すると 6 つの項目をそろえて"
-                                "書きます。"});
+        warnings.push_back(MakeProblem(
+            shownName, line, WholeFile, Severity::Warning, ProblemKind::RecoveredShortOfFields,
+            {shownName, std::to_string(recovery.fieldsInFile), QuotedNames(recovery.fieldsInFile, count - 1)}));
     }
     return warnings;
 }
@@ -115,8 +112,8 @@ Problems MissingFieldErrors(const Recovery& recovery, const QuestionRecord& reco
     Problems errors;
     for (const int field : {PromptField, AnswerField, ShownAnswerField}) {
         if (field >= recovery.fieldsInFile && TextOf(record, field).empty()) {
-            errors.push_back({shownName, lines[field], field, Severity::Error,
-                              "「" + FieldName(field) + "」がファイルにありません。入力してから保存してください。"});
+            errors.push_back(
+                MakeProblem(shownName, lines[field], field, Severity::Error, ProblemKind::RecoveredFieldMissing, {}));
         }
     }
     return errors;

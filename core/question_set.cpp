@@ -4,6 +4,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "core/problem_wording.h"
 #include "core/question_writer.h"
 #include "platform/file_writer.h"
 #include "platform/run_time_error.h"
@@ -44,8 +45,11 @@ QuestionSlot LoadSlot(const fs::path& path) {
         slot.record = std::move(parsed.record);
         slot.lines = parsed.lines;
     } catch (const RunTimeError& error) {
-        slot.loadError = error.what();
-        slot.loadErrorLine = error.line();
+        Problem problem = ReaderProblem(shownName, error);
+        slot.loadError = std::move(problem.message);
+        slot.loadErrorLine = problem.line;
+        slot.loadKind = problem.kind;
+        slot.loadArguments = std::move(problem.arguments);
         if (!slot.stamp.exists) {
             slot.stamp = StampOf(path);
         }
@@ -54,6 +58,13 @@ QuestionSlot LoadSlot(const fs::path& path) {
 }
 
 }  // namespace
+
+Problem LoadProblem(const QuestionSlot& slot, std::string file) {
+    Problem problem{std::move(file), slot.loadErrorLine, WholeFile, Severity::Error, slot.loadError};
+    problem.kind = slot.loadKind;
+    problem.arguments = slot.loadArguments;
+    return problem;
+}
 
 QuestionSet LoadQuestionSet(const fs::path& folder) {
     QuestionSet set;

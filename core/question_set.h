@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/problem.h"
 #include "core/question_files.h"
 #include "core/question_recovery.h"
 #include "platform/file_stamp.h"
@@ -15,15 +16,21 @@ namespace tamvesio {
 
 // One of the 70 question files of a set, as it was read.
 struct QuestionSlot {
-    std::optional<QuestionRecord> record;  // empty when the file is missing or the quiz's reader refuses it,
-                                           // unless it is a file the editor recovers
-    FieldLines lines{};                    // where the record's fields begin in the file
-    std::string loadError;                 // the quiz reader's message when `record` is empty
-    int loadErrorLine = 0;                 // the line that message is about; 0 for the file as a whole
-    FileStamp stamp;                       // what the file was when read, to tell a change by another program
-    bool onDisk = false;                   // something stood at the file's path, readable or not
-    std::optional<Recovery> recovered;     // the quiz refuses the file, but `record` holds what it shows
+    std::optional<QuestionRecord> record;        // empty when the file is missing or the quiz's reader refuses it,
+                                                 // unless it is a file the editor recovers
+    FieldLines lines{};                          // where the record's fields begin in the file
+    std::string loadError;                       // the quiz reader's message when `record` is empty
+    int loadErrorLine = 0;                       // the line that message is about; 0 for the file as a whole
+    ProblemKind loadKind = ProblemKind::Worded;  // what that message says, for each language to word it
+    std::vector<std::string> loadArguments;      // what it is made from (ProblemKind tells which)
+    FileStamp stamp;                             // what the file was when read, to tell a change by another program
+    bool onDisk = false;                         // something stood at the file's path, readable or not
+    std::optional<Recovery> recovered;           // the quiz refuses the file, but `record` holds what it shows
 };
+
+// The error that a slot without a record stands for, about `file`: the reader's message, of its kind.
+// REQUIRES: slot.loadError is not empty.
+Problem LoadProblem(const QuestionSlot& slot, std::string file);
 
 // The set: [0] is question 1, [69] question 70.
 using QuestionSet = std::array<QuestionSlot, QuestionFileCount>;

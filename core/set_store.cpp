@@ -238,7 +238,7 @@ Problems ExportRefusals(const QuestionSet& set, const fs::path& folder, const fs
             refusals.push_back(slot.loadError.empty()
                                    ? MakeProblem(file, slot.loadErrorLine, WholeFile, Severity::Error,
                                                  ProblemKind::ExportQuestionMissing, {std::to_string(number)})
-                                   : Problem{file, slot.loadErrorLine, WholeFile, Severity::Error, slot.loadError});
+                                   : LoadProblem(slot, file));
         }
     }
     return refusals;

@@ -21,12 +21,6 @@ fs::path PathOfArgument(const std::string& argument) {
     return fs::path(std::u8string_view(reinterpret_cast<const char8_t*>(argument.data()), argument.size()));
 }
 
-// The command line has no translation to load: each of its sentences stands here in both its languages, and the
-// system's language picks one.
-std::string Said(std::string_view japanese, std::string_view english) {
-    return std::string(SystemSpeaksJapanese() ? japanese : english);
-}
-
 }  // namespace
 
 EditorCommand ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -46,10 +40,10 @@ EditorCommand ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (first == "--export" || first == "--import") {
         if (arguments.size() != 3) {
-            return wrong(first == "--export" ? Said("--export には FOLDER と FILE.csv を指定してください。",
-                                                    "--export takes FOLDER and FILE.csv.")
-                                             : Said("--import には FILE.csv と FOLDER を指定してください。",
-                                                    "--import takes FILE.csv and FOLDER."));
+            return wrong(first == "--export" ? InSystemLanguage("--export には FOLDER と FILE.csv を指定してください。",
+                                                                "--export takes FOLDER and FILE.csv.")
+                                             : InSystemLanguage("--import には FILE.csv と FOLDER を指定してください。",
+                                                                "--import takes FILE.csv and FOLDER."));
         }
         const bool exporting = first == "--export";
         command.kind = exporting ? EditorCommand::Kind::Export : EditorCommand::Kind::Import;
@@ -58,10 +52,11 @@ EditorCommand ParseCommandLine(const std::vector<std::string>& arguments) {
         return command;
     }
     if (first.starts_with('-')) {
-        return wrong(Said("「", "There is no option \"") + first + Said("」というオプションはありません。", "\"."));
+        return wrong(InSystemLanguage("「", "There is no option \"") + first +
+                     InSystemLanguage("」というオプションはありません。", "\"."));
     }
     if (arguments.size() > 1) {
-        return wrong(Said("開くフォルダーは一つだけです。", "The editor opens one folder only."));
+        return wrong(InSystemLanguage("開くフォルダーは一つだけです。", "The editor opens one folder only."));
     }
     command.folder = PathOfArgument(first);
     return command;
@@ -71,7 +66,7 @@ std::string Usage() {
     return "usage: tamvesio-editor [FOLDER]\n"
            "       tamvesio-editor --export FOLDER FILE.csv\n"
            "       tamvesio-editor --import FILE.csv FOLDER\n" +
-           Said(
+           InSystemLanguage(
                "FOLDER は問題フォルダー（1.txt から 70.txt）か、question フォルダーのあるフォルダーです。\n"
                "--export は問題集を CSV ファイルに書き出し、--import は CSV ファイルから問題ファイルを書きます。\n"
                "問題は「FILE:LINE: エラー: …」「FILE:LINE: 警告: …」の形で、ほかの失敗とともに標準エラー出力に出ます\n"
@@ -92,12 +87,12 @@ constexpr char ProgramName[] = "tamvesio-editor";
 void PrintProblems(std::ostream& out, const Problems& problems, std::size_t unkept = 0) {
     const std::size_t printed = std::min(problems.size(), MaxPrintedProblems);
     for (std::size_t i = 0; i < printed; ++i) {
-        out << (SystemSpeaksJapanese() ? DiagnosticLine(problems[i]) : EnglishDiagnosticLine(problems[i])) << '\n';
+        out << SystemDiagnosticLine(problems[i]) << '\n';
     }
     if (const std::size_t leftOut = problems.size() - printed + unkept; leftOut > 0) {
-        out << ProgramName << Said(": ほかに ", ": ") << leftOut
-            << Said(" 件の問題があります（表示は ", " more problems (at most ") << MaxPrintedProblems
-            << Said(" 件まで）。\n", " are shown).\n");
+        out << ProgramName << InSystemLanguage(": ほかに ", ": ") << leftOut
+            << InSystemLanguage(" 件の問題があります（表示は ", " more problems (at most ") << MaxPrintedProblems
+            << InSystemLanguage(" 件まで）。\n", " are shown).\n");
     }
 }
 
@@ -111,7 +106,7 @@ Problems AllProblems(const ImportPlan& plan) {
 }
 
 void PrintFailure(std::ostream& out, const std::exception& failure) {
-    out << ProgramName << Said(": エラー: ", ": error: ") << failure.what() << '\n';
+    out << ProgramName << InSystemLanguage(": エラー: ", ": error: ") << failure.what() << '\n';
 }
 
 }  // namespace
@@ -173,12 +168,12 @@ int RunImport(const fs::path& csv, const fs::path& folder, std::ostream& report,
         const std::string folderName = import.folder.generic_string();
         if (numbers.empty()) {
             report << folderName
-                   << Said(": どの問題もファイルのとおりです。何も書いていません。\n",
-                           ": every question is as its file holds it. Nothing was written.\n");
+                   << InSystemLanguage(": どの問題もファイルのとおりです。何も書いていません。\n",
+                                       ": every question is as its file holds it. Nothing was written.\n");
         } else {
-            report << folderName << Said(": ", ": wrote ") << numbers.size()
-                   << Said(" 個の問題ファイルを書きました（", " question files (")
-                   << NumberRanges(numbers, Said("、", ", ")) << Said("）。\n", ").\n");
+            report << folderName << InSystemLanguage(": ", ": wrote ") << numbers.size()
+                   << InSystemLanguage(" 個の問題ファイルを書きました（", " question files (")
+                   << NumberRanges(numbers, InSystemLanguage("、", ", ")) << InSystemLanguage("）。\n", ").\n");
         }
         return 0;
     } catch (const std::exception& failure) {

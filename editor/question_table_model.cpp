@@ -104,7 +104,7 @@ void QuestionTableModel::CheckRow(int row) {
             }
         }
     } else if (!slot.loadError.empty()) {
-        problems.push_back({name, slot.loadErrorLine, WholeFile, Severity::Error, slot.loadError});
+        problems.push_back(LoadProblem(slot, name));
     }
     // Errors first: they are what keeps the set from being saved.
     std::stable_partition(problems.begin(), problems.end(),
@@ -212,6 +212,8 @@ void QuestionTableModel::MarkSaved(const std::filesystem::path& folder, const st
         slot.onDisk = true;
         slot.loadError.clear();
         slot.loadErrorLine = 0;
+        slot.loadKind = ProblemKind::Worded;
+        slot.loadArguments.clear();
         m_onDisk[number - 1] = slot.record;
         if (slot.recovered) {
             slot.recovered.reset();  // the file is code page 932 now, with its six fields

@@ -24,11 +24,12 @@ std::string Named(const std::string& sourceName) { return "ファイル「" + so
 }
 
 [[noreturn]] void ThrowTooLong(const std::string& sourceName, int field, int line) {
-    throw RunTimeError(ErrorCode::FieldTooLong,
-                       Named(sourceName) + "の " + std::to_string(line) + " 行目から始まる " + std::to_string(field) +
-                           " 番目の項目が長すぎます（" + std::to_string(FieldReader::MaxFieldBytes) +
-                           " バイトまで）。引用符「\"」の閉じ忘れや区切りのコンマの抜けがないか確かめてください。",
-                       line);
+    throw RunTimeError(
+        ErrorCode::FieldTooLong,
+        Named(sourceName) + "の " + std::to_string(line) + " 行目から始まる " + std::to_string(field) +
+            " 番目の項目が長すぎます（" + std::to_string(FieldReader::MaxFieldBytes) +
+            " バイトまで）。引用符「\"」の閉じ忘れや区切りのコンマの抜けがないか確かめてください。",
+        line, {sourceName, std::to_string(line), std::to_string(field), std::to_string(FieldReader::MaxFieldBytes)});
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ std::string FieldReader::ReadField() {
         throw RunTimeError(
             ErrorCode::InputPastEnd,
             Named(m_sourceName) + "は " + std::to_string(m_fieldsRead + 1) + " 番目の項目の前で終わっています。",
-            m_fieldLine);
+            m_fieldLine, {m_sourceName, std::to_string(m_fieldsRead + 1)});
     }
     m_fieldLine = m_line;
 
@@ -96,7 +97,7 @@ int FieldReader::Get() {
                            Named(m_sourceName) + "の " + std::to_string(m_line) +
                                " 行目に NUL バイト（0x00）があります。Shift-JIS（コードページ 932）のテキストではない"
                                "ようです。UTF-16（Unicode）で保存されていませんか。",
-                           m_line);
+                           m_line, {m_sourceName, std::to_string(m_line)});
     }
     return static_cast<int>(c);
 }
@@ -165,7 +166,7 @@ void FieldReader::ReadQuoted(std::string& field) {
             throw RunTimeError(ErrorCode::UnterminatedQuote,
                                Named(m_sourceName) + "の " + std::to_string(openLine) +
                                    " 行目で始まる引用符「\"」が閉じられないまま、ファイルが終わっています。",
-                               openLine);
+                               openLine, {m_sourceName, std::to_string(openLine)});
         }
         CountFieldByte();
         if (c == '"') {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tamvesio {
 
@@ -23,20 +25,26 @@ enum class ErrorCode {
 
 // The one error type of the runtime layer and the quiz core. The message is Japanese, written for a learner
 // or a question author, and names the file or the value concerned. An error about one place in a file also
-// carries that line, so that a tool can point at it without reading the message.
+// carries that line, so that a tool can point at it without reading the message. A refusal of the quiz's reader
+// that a front end words in its own language carries the values its message is made from, in the message's
+// order (the file's name first), so that the front end need not read them out of the message.
 class RunTimeError : public std::runtime_error {
 public:
-    RunTimeError(ErrorCode code, const std::string& message, int line = 0)
-        : std::runtime_error(message), m_code(code), m_line(line) {}
+    RunTimeError(ErrorCode code, const std::string& message, int line = 0, std::vector<std::string> arguments = {})
+        : std::runtime_error(message), m_code(code), m_line(line), m_arguments(std::move(arguments)) {}
 
     ErrorCode code() const noexcept { return m_code; }
 
     // The line (from 1) of the file that the error is about; 0 when it is about no one line.
     int line() const noexcept { return m_line; }
 
+    // What the message is made from; empty when the message is the error's only wording.
+    const std::vector<std::string>& arguments() const noexcept { return m_arguments; }
+
 private:
     ErrorCode m_code;
     int m_line;
+    std::vector<std::string> m_arguments;
 };
 
 }  // namespace tamvesio

@@ -1,7 +1,6 @@
 #include "platform/system_language.h"
 
 #include <cstdlib>
-#include <string_view>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -21,6 +20,10 @@ bool SystemSpeaksJapanese() {
     }
     return false;
 #endif
+}
+
+std::string InSystemLanguage(std::string_view japanese, std::string_view english) {
+    return std::string(SystemSpeaksJapanese() ? japanese : english);
 }
 
 }  // namespace tamvesio

@@ -85,7 +85,7 @@ std::ifstream OpenForInput(const fs::path& path) {
             if (error.default_error_condition() == std::errc::not_a_directory) {
                 throw RunTimeError(ErrorCode::FileNotFound, named + "が見つかりません。" + Reason(error));
             }
-            throw RunTimeError(ErrorCode::FileNotFound, named + "が見つかりません。");
+            throw RunTimeError(ErrorCode::FileNotFound, named + "が見つかりません。", 0, {path.string()});
         case fs::file_type::none:
         case fs::file_type::unknown:
             // The status itself could not be read: a loop of links, a folder on the way that may not be entered.
@@ -93,7 +93,8 @@ std::ifstream OpenForInput(const fs::path& path) {
         default:
             // Never opened: a pipe or a device could keep the read waiting for ever.
             throw RunTimeError(ErrorCode::NotARegularFile,
-                               named + "を開けません。その名前で置かれているのは" + KindOf(status.type()) + "です。");
+                               named + "を開けません。その名前で置かれているのは" + KindOf(status.type()) + "です。", 0,
+                               {path.string(), KindOf(status.type())});
     }
 
     // Binary: the bytes as they are; the field reader itself knows CRLF, LF and CR.

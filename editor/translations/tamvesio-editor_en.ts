@@ -677,6 +677,50 @@
         <translation>Line %2 of the file “%1” has more than %3 fields: more than a spreadsheet has columns, so it is no CSV of a table.</translation>
     </message>
     <message>
+        <source>ファイル「%1」が見つかりません。</source>
+        <translation>The file “%1” is not there.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を開けません。その名前で置かれているのは%2です。</source>
+        <translation>The file “%1” cannot be opened: what stands at that name is no file.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は %2 番目の項目の前で終わっています。</source>
+        <translation>The file “%1” ends before field %2.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目で始まる引用符「&quot;」が閉じられないまま、ファイルが終わっています。</source>
+        <translation>A quote (&quot;) opened on line %2 of the file “%1” is never closed: the file ends first.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目に NUL バイト（0x00）があります。Shift-JIS（コードページ 932）のテキストではないようです。UTF-16（Unicode）で保存されていませんか。</source>
+        <translation>Line %2 of the file “%1” holds a NUL byte (0x00): the file is no Shift-JIS (code page 932) text. Was it saved as UTF-16 (Unicode)?</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目から始まる %3 番目の項目が長すぎます（%4 バイトまで）。引用符「&quot;」の閉じ忘れや区切りのコンマの抜けがないか確かめてください。</source>
+        <translation>Field %3 of the file “%1”, from line %2, is too long (at most %4 bytes). Look for a quote (&quot;) left open or a comma missing between fields.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目は UTF-8 で書かれているようです。Shift-JIS（コードページ 932）で保存してください。</source>
+        <translation>Line %2 of the file “%1” seems to be written in UTF-8. Save it in Shift-JIS (code page 932).</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」の %2 行目の問題番号「%3」が大きすぎます（-32768 から 32767 まで）。</source>
+        <translation>The question number “%3” on line %2 of the file “%1” is too large (-32768 to 32767).</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は UTF-8 で保存されていて、クイズはこのままでは読めません。保存すると Shift-JIS（コードページ 932）で書きます。</source>
+        <translation>The file “%1” is saved in UTF-8, which the quiz cannot read as it is. Save writes it in Shift-JIS (code page 932).</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」には項目が %2 つしかなく（%3がありません）、クイズはこのままでは読めません。保存すると 6 つの項目をそろえて書きます。</source>
+        <translation>The file “%1” holds only %2 of the 6 fields, which the quiz cannot read as it is. Save writes all 6.</translation>
+    </message>
+    <message>
+        <source>「%f」がファイルにありません。入力してから保存してください。</source>
+        <translation>%f is not in the file. Fill it in before saving.</translation>
+    </message>
+    <message>
         <source>、</source>
         <translation>, </translation>
     </message>

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/question_checks.h"
 
 namespace tamvesio {
@@ -66,6 +69,58 @@ TEST(ProblemWording, TheChecksOfAQuestionGiveKindsAndArguments) {
     EXPECT_EQ(EnglishWording(problems.front()),
               "Field 2 (Prompt) holds a double quote (\"), which a question file cannot hold: use ” or ' instead.");
 }
+
+// The quiz reader's refusals each take a kind whose Japanese is the reader's message to the letter, so the quiz
+// and the Japanese editor say the same.
+struct ReaderCase {
+    const char* name;
+    std::string bytes;  // empty: no file; "/": a folder
+    ProblemKind kind;
+    const char* english;
+};
+
+class ReaderRefusal : public ::testing::TestWithParam<ReaderCase> {};
+
+TEST_P(ReaderRefusal, IsOfItsKindAndKeepsTheReadersWords) {
+    const ReaderCase& refusal = GetParam();
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / refusal.name;
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "7.txt";
+    std::filesystem::remove(path);
+    if (refusal.bytes == "/") {
+        std::filesystem::create_directory(path);
+    } else if (!refusal.bytes.empty()) {
+        std::ofstream(path, std::ios::binary) << refusal.bytes;
+    }
+    Problems problems;
+    EXPECT_FALSE(ReadQuestionFile(path, path.string(), problems));
+    ASSERT_EQ(problems.size(), 1u);
+    const Problem& problem = problems.front();
+    EXPECT_EQ(problem.kind, refusal.kind) << problem.message;
+    EXPECT_EQ(JapaneseWording(problem), problem.message);
+    EXPECT_EQ(EnglishWording(problem).find(refusal.english), 0u) << EnglishWording(problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProblemWording, ReaderRefusal,
+    ::testing::Values(ReaderCase{"missing", "", ProblemKind::ReaderFileMissing, "The file “"},
+                      ReaderCase{"five_fields", "7,\"p\",\"l\",\"f\",\"a\"\r\n", ProblemKind::ReaderEndsBeforeField,
+                                 "The file “"},
+                      ReaderCase{"open_quote", "7,\"p\",\r\n\"l,f,a,s\r\n", ProblemKind::ReaderQuoteNeverClosed,
+                                 "A quote (\") opened on line 2 of the file “"},
+                      ReaderCase{"utf16",
+                                 std::string("\xFF\xFE"
+                                             "7\0,\0",
+                                             6),
+                                 ProblemKind::ReaderNulByte, "Line 1 of the file “"},
+                      ReaderCase{"too_long", "7,\"" + std::string(70000, 'x'), ProblemKind::ReaderFieldTooLong,
+                                 "Field 2 of the file “"},
+                      ReaderCase{"utf8", "7,\"p\",\"l\",\"f\",\"a\",\"\xE3\x81\x82\"\r\n",
+                                 ProblemKind::ReaderSavedAsUtf8, "Line 1 of the file “"},
+                      ReaderCase{"number", "99999,\"p\",\"l\",\"f\",\"a\",\"s\"\r\n", ProblemKind::ReaderNumberTooLarge,
+                                 "The question number “99999” on line 1"},
+                      ReaderCase{"folder", "/", ProblemKind::ReaderNotAFile, "The file “"}),
+    [](const ::testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tamvesio

@@ -8,10 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
+#include <fstream>
+
 #include "core/problem_wording.h"
+#include "core/question_set.h"
 #include "editor/editor_window.h"
 #include "editor/learner_view.h"
 #include "editor/problem_wording.h"
@@ -123,6 +127,48 @@ private slots:
             QCoreApplication::removeTranslator(&english);
             QVERIFY2(!sentence.isEmpty() && !HasJapanese(sentence), qPrintable(sentence));
             QVERIFY(!sentence.contains(QLatin1Char('%')));
+        }
+    }
+
+    // A file the quiz's reader refuses, or one the editor reads although the quiz refuses it, is worded in English
+    // too: the reader's own message stays the quiz's, and only the file's name is the teacher's own.
+    void aFileTheQuizRefusesSpeaksEnglish_data() {
+        QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
+        QTest::addColumn<QString>("english");
+        QTest::newRow("missing") << QByteArray() << QStringLiteral("is not there");
+        QTest::newRow("short of fields") << QByteArray("1,\"p\",\"l\"\r\n")
+                                         << QStringLiteral("holds only 3 of the 6 fields");
+        QTest::newRow("UTF-16") << QByteArray(
+                                       "\xFF\xFE"
+                                       "1\0,\0\"\0p\0\"\0",
+                                       12)
+                                << QStringLiteral("holds a NUL byte");
+        QTest::newRow("quote never closed") << QByteArray("1,\"p\",\"l,f,a,s\r\n") << QStringLiteral("is never closed");
+    }
+    void aFileTheQuizRefusesSpeaksEnglish() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, english);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const std::filesystem::path path(folder.path().toStdString());
+        if (!bytes.isEmpty()) {
+            std::ofstream(path / "1.txt", std::ios::binary).write(bytes.constData(), bytes.size());
+        }
+        QuestionTableModel model;
+        model.Reset(LoadQuestionSet(path), path);
+        const QString name = QString::fromStdString(QuestionPathIn(path, 1).generic_string());
+        const QString japanese = model.index(0, QuestionTableModel::ProblemsColumn).data(Qt::ToolTipRole).toString();
+        QVERIFY2(HasJapanese(QString(japanese).remove(name)), qPrintable(japanese));
+        QTranslator translator;
+        QVERIFY(translator.load(QString::fromLatin1(EnglishTranslation)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const QModelIndex problems = model.index(0, QuestionTableModel::ProblemsColumn);
+        const QStringList texts = {problems.data(Qt::DisplayRole).toString(),
+                                   problems.data(Qt::ToolTipRole).toString()};
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(texts.last().contains(english), qPrintable(texts.last()));  // the tooltip lists every problem
+        for (const QString& text : texts) {
+            QVERIFY2(!HasJapanese(QString(text).remove(name)), qPrintable(text));
         }
     }
 

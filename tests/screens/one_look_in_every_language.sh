@@ -10,16 +10,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# The two UTF-8 locales, made here from the definitions of the package locales, so the test needs none
-# generated on the machine.
-export LOCPATH=$work/locales
-mkdir -p "$LOCPATH"
-for locale in ja_JP en_US; do
-    if ! localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8" 2>"$work/localedef.txt"; then
-        echo "FAIL: cannot make the locale $locale.UTF-8 (package locales): $(cat "$work/localedef.txt")"
-        exit 1
-    fi
-done
+# The two UTF-8 locales, made here so the test needs none generated on the machine.
+source "$(dirname "$0")/../locales.sh"
+make_locales "$work/locales" ja_JP en_US
 
 # One folder of 70 copies of a question whose lead-in and shown answer are too wide for their places in the
 # IPA P faces, and fit once narrowed as a stand-in face would be.
@@ -36,8 +29,10 @@ speaking() {
     LANG=$locale LC_ALL=$locale "$@"
 }
 
+# The check speaks the system's language; its messages stay English here so that the problems compare, while the
+# faces keep the names the locale gives them.
 for locale in ja_JP.UTF-8 en_US.UTF-8 C; do
-    speaking "$locale" "$check" "$work/question" > "$work/problems-$locale.txt" 2>/dev/null || true
+    env -u LC_ALL LANG="$locale" LC_MESSAGES=C "$check" "$work/question" > "$work/problems-$locale.txt" 2>/dev/null || true
     echo "$locale: $(wc -l < "$work/problems-$locale.txt") problems"
 done
 for locale in en_US.UTF-8 C; do

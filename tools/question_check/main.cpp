@@ -1,5 +1,6 @@
 // tamvesio-question-check FOLDER: checks a question set before it ships. Prints one line per problem,
-// "FILE:LINE: message", and exits 1 when it found any, 0 when the set is sound, 2 on a wrong command line.
+// "FILE:LINE: エラー: message" as the editor's command line does, in Japanese under a Japanese locale and in
+// English under any other, and exits 1 when it found any, 0 when the set is sound, 2 on a wrong command line.
 #include <QApplication>
 
 #include <filesystem>
@@ -7,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "core/problem_wording.h"
 #include "core/question_checks.h"
 #include "core/question_files.h"
 #include "platform/console.h"
+#include "platform/system_language.h"
 #include "screens/font_substitutions.h"
 #include "screens/question_check.h"
 
+using tamvesio::InSystemLanguage;
 using tamvesio::StandardStream;
 using tamvesio::WriteToStandard;
 
@@ -20,15 +24,19 @@ int main(int argc, char* argv[]) {
     // UTF-8 whatever the system's code page, so that a folder named outside it (問題集) is found on Windows too.
     const std::vector<std::string> arguments = tamvesio::ProgramArguments(argc, argv);
     if (arguments.size() != 1) {
-        WriteToStandard(StandardStream::Error, "usage: tamvesio-question-check FOLDER\nChecks FOLDER/1.txt to FOLDER/" +
-                                                   std::to_string(tamvesio::QuestionFileCount) +
-                                                   ".txt as the program reads them.\n");
+        WriteToStandard(
+            StandardStream::Error,
+            "usage: tamvesio-question-check FOLDER\n" +
+                InSystemLanguage("FOLDER/1.txt から FOLDER/", "Checks FOLDER/1.txt to FOLDER/") +
+                std::to_string(tamvesio::QuestionFileCount) +
+                InSystemLanguage(".txt を、プログラムが読むとおりに調べます。\n", ".txt as the program reads them.\n"));
         return 2;
     }
     const std::string& folderName = arguments.front();
     const std::filesystem::path folder(std::u8string(folderName.begin(), folderName.end()));
     if (!std::filesystem::is_directory(folder)) {
-        WriteToStandard(StandardStream::Error, folderName + ": フォルダーが見つかりません。\n");
+        WriteToStandard(StandardStream::Error,
+                        folderName + InSystemLanguage(": フォルダーが見つかりません。\n", ": no such folder.\n"));
         return 2;
     }
 
@@ -56,13 +64,17 @@ int main(int argc, char* argv[]) {
     }
     std::ostringstream report;
     for (const tamvesio::Problem& problem : problems) {
-        report << problem << '\n';
+        report << tamvesio::SystemDiagnosticLine(problem) << '\n';
     }
     WriteToStandard(StandardStream::Output, report.str());
     if (!problems.empty()) {
-        WriteToStandard(StandardStream::Error, std::to_string(problems.size()) + " 件の問題が見つかりました。\n");
+        WriteToStandard(
+            StandardStream::Error,
+            std::to_string(problems.size()) + InSystemLanguage(" 件の問題が見つかりました。\n", " problems found.\n"));
         return 1;
     }
-    WriteToStandard(StandardStream::Error, std::to_string(tamvesio::QuestionFileCount) + " 問すべて問題ありません。\n");
+    WriteToStandard(StandardStream::Error,
+                    std::to_string(tamvesio::QuestionFileCount) +
+                        InSystemLanguage(" 問すべて問題ありません。\n", " questions, all sound.\n"));
     return 0;
 }
