@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/run_time_error.h"
 
@@ -117,18 +118,19 @@ std::string ReadWholeFile(const fs::path& path, std::size_t limit) {
         throw TooLarge(path, Grouped(size) + " バイトあり", limit);
     }
     std::string bytes;
-    char buffer[64 * 1024];
+    // On the heap: the browser build's whole stack is 64 KiB.
+    std::vector<char> buffer(64 * 1024);
     while (bytes.size() <= limit) {
         errno = 0;
         // read() turns the stream buffer's own exception for a failed read into badbit, and errno keeps the
         // system's reason.
-        file.read(buffer, static_cast<std::streamsize>(sizeof buffer));
+        file.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         if (file.bad()) {
             const int cause = errno != 0 ? errno : EIO;
             throw RunTimeError(ErrorCode::CannotRead, Named(path) + "を読み取る途中で失敗しました。" +
                                                           Reason(std::error_code(cause, std::generic_category())));
         }
-        bytes.append(buffer, static_cast<std::size_t>(file.gcount()));
+        bytes.append(buffer.data(), static_cast<std::size_t>(file.gcount()));
         if (file.eof()) {
             break;
         }

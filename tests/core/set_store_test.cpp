@@ -127,6 +127,9 @@ TEST(ImportIntoFolder, ARefusedImportWritesNothingAndMakesNoFolder) {
 // A writer killed after its last rename leaves second names beside files that are new; an import that finds
 // nothing to change still clears them, and touches nothing else.
 TEST(ImportIntoFolder, ThatChangesNothingStillClearsAKilledWritersLeftovers) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser's C library starts no process (fork fails), so none has ended";
+#endif
     TempFolder folder;
     const std::map<int, QuestionRecord> questions = Questions(1, 70);
     SaveQuestions(folder / "question", questions);

@@ -296,8 +296,8 @@ TEST_P(FailureBeforeTheLastRename, LeavesEveryFileAsItWasAndSaysSo) {
     const FailureBeforeTheEnd& failure = GetParam();
     TempFolder folder;
     OldSet old(folder.path());
-    const auto one = IdentityOf(folder / "1.txt");
-    const auto two = IdentityOf(folder / "2.txt");
+    [[maybe_unused]] const auto one = IdentityOf(folder / "1.txt");
+    [[maybe_unused]] const auto two = IdentityOf(folder / "2.txt");
     const std::vector<FileToWrite> files = ReplacingAndMaking(folder.path());
     FailingFileSystemCalls calls(failure.call, failure.nth, failure.error);
     const RunTimeError error = WriteError(files, calls);
@@ -307,8 +307,12 @@ TEST_P(FailureBeforeTheLastRename, LeavesEveryFileAsItWasAndSaysSo) {
         << error.what();
     EXPECT_TRUE(Contains(error.what(), "どのファイルも元のままです。")) << error.what();
     old.ExpectUnchanged();
+#ifndef __EMSCRIPTEN__
+    // node's file system, which the browser build's tests use, has no hard links: there the writer keeps copies,
+    // and a file put back holds the old bytes (above) in a file of its own.
     EXPECT_EQ(IdentityOf(folder / "1.txt"), one);
     EXPECT_EQ(IdentityOf(folder / "2.txt"), two);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -393,6 +397,9 @@ using testing::EndedProcess;
 using testing::ThisProcess;
 
 TEST(RemoveLeftoverTemporaries, RemovesOnlyTheWritersOwnFilesLeftByAProcessThatEnded) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser's C library starts no process (fork fails), so none has ended";
+#endif
     TempFolder folder;
     const std::string ended = std::to_string(EndedProcess());
     const std::string running = std::to_string(ThisProcess());
@@ -421,6 +428,9 @@ TEST(RemoveLeftoverTemporaries, RemovesOnlyTheWritersOwnFilesLeftByAProcessThatE
 }
 
 TEST(WriteFilesAtomically, RemovesTheLeftoversOfAWriterThatEndedInEachFolderItWrites) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser's C library starts no process (fork fails), so none has ended";
+#endif
     TempFolder folder;
     OldSet old(folder.path());
     const std::string ended = std::to_string(EndedProcess());
