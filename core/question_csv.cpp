@@ -70,8 +70,12 @@ bool IsHeading(std::string_view cell, std::size_t column) {
 
 std::string HeadingsOf(const std::array<std::string_view, 6>& headings) {
     std::string joined;
+    // Piece by piece: GCC 12 at -O3 takes a joined temporary here for an overlapping copy.
     for (const std::string_view heading : headings) {
-        joined += (joined.empty() ? "" : ",") + std::string(heading);
+        if (!joined.empty()) {
+            joined += ',';
+        }
+        joined += heading;
     }
     return joined;
 }
