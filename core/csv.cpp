@@ -265,8 +265,8 @@ std::string WriteCsv(const std::vector<std::vector<std::string>>& rows, char del
 std::vector<std::vector<std::string>> ReadTabSeparated(std::string_view text) {
     ParseFailure failure;
     std::vector<std::vector<std::string>> cells;
-    ParseRows(
-        text, '\t', false, true, [&](CsvRow&& row) { cells.push_back(std::move(row.fields)); }, &failure);
+    const auto keep = [&](CsvRow&& row) { cells.push_back(std::move(row.fields)); };
+    ParseRows(text, '\t', false, true, keep, &failure);
     return cells;
 }
 

@@ -16,15 +16,17 @@ namespace tamvesio {
 namespace {
 
 // The header rows, Japanese and English, from the fields' own names.
-constexpr std::array<std::string_view, 6> HeadingsFrom(const char* QuestionField::*name) {
+template <typename NameOf>
+constexpr std::array<std::string_view, 6> HeadingsFrom(NameOf nameOf) {
     std::array<std::string_view, 6> headings{};
     for (const QuestionField& field : QuestionFields) {
-        headings[field.index] = field.*name;
+        headings[field.index] = nameOf(field);
     }
     return headings;
 }
-constexpr std::array<std::string_view, 6> Header = HeadingsFrom(&QuestionField::name);
-constexpr std::array<std::string_view, 6> EnglishHeader = HeadingsFrom(&QuestionField::englishName);
+constexpr std::array<std::string_view, 6> Header = HeadingsFrom([](const QuestionField& field) { return field.name; });
+constexpr std::array<std::string_view, 6> EnglishHeader =
+    HeadingsFrom([](const QuestionField& field) { return field.englishName; });
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // What makes a spreadsheet take a cell for a formula: = + - @ in front, or a tab or a CR (OWASP's list).

@@ -38,7 +38,7 @@ inline std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path)
     return FileIdentity{information.dwVolumeSerialNumber,
                         (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
 #else
-    struct stat status {};
+    struct stat status = {};
     if (stat(path.c_str(), &status) != 0) {
         return std::nullopt;
     }
