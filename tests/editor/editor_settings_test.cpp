@@ -40,9 +40,10 @@ private slots:
             window.RememberIn(settings);
             window.OpenFolder(folder.toStdString());
             window.show();
-            window.resize(900, 640);
+            // Narrower than the offscreen screen (800 px), to whose width Qt 6.8 cuts a window it puts back.
+            window.resize(700, 640);
             auto* splitter = window.findChild<QSplitter*>(QStringLiteral("tableAndLearner"));
-            splitter->setSizes({500, 380});
+            splitter->setSizes({400, 290});
             splitterSizes = splitter->sizes();
             window.Table().horizontalHeader()->resizeSection(Model::AnswerColumn, 222);
             QVERIFY(window.close());
@@ -51,7 +52,7 @@ private slots:
         EditorWindow window;
         window.RememberIn(settings);
         window.show();
-        QCOMPARE(window.size(), QSize(900, 640));
+        QCOMPARE(window.size(), QSize(700, 640));
         QCOMPARE(window.findChild<QSplitter*>(QStringLiteral("tableAndLearner"))->sizes(), splitterSizes);
         QCOMPARE(window.Table().horizontalHeader()->sectionSize(Model::AnswerColumn), 222);
         // Widths put back are the user's: opening a set does not fit them to its texts again.
