@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/browser_page.h"
+#include "screens/browser.h"
 #include "screens/screen.h"
 
 namespace tamvesio {
@@ -24,12 +25,24 @@ void ReportErrorAndEnd(const QString& message) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         window->hide();
     }
-    QMessageBox::critical(nullptr, QString::fromLatin1(ProductTitle), message);
-    TellThePageTheQuizEnded();
-    QCoreApplication::exit(1);
-    // Should an event loop run again (only a test does that), this fires there first: the next error is
-    // reported anew.
-    QTimer::singleShot(0, qApp, [] { ending = false; });
+    auto end = [] {
+        TellThePageTheQuizEnded();
+        QCoreApplication::exit(1);
+        // Should an event loop run again (only a test does that), this fires there first: the next error is
+        // reported anew.
+        QTimer::singleShot(0, qApp, [] { ending = false; });
+    };
+    const QString title = QString::fromLatin1(ProductTitle);
+    if constexpr (HandlersWaitInPlace) {
+        QMessageBox::critical(nullptr, title, message);
+        end();
+    } else {
+        // The box's own loop cannot wait in the browser: the box is opened, and the page's loop waits for its OK.
+        auto* box = new QMessageBox(QMessageBox::Critical, title, message, QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(box, &QDialog::finished, qApp, end);
+        box->open();
+    }
 }
 
 }  // namespace tamvesio

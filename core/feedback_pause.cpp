@@ -4,18 +4,19 @@
 
 namespace tamvesio {
 
-PauseEnd PauseSeconds(std::int16_t seconds, const Clock& clock, const DeliverEvents& deliverEvents) {
-    const float start = clock.SecondsSinceMidnight();
-    const std::int32_t target = RoundToInt32(start + seconds);
+PauseDeadline::PauseDeadline(std::int16_t seconds, const Clock& clock)
+    : m_clock(&clock), m_start(clock.SecondsSinceMidnight()), m_target(RoundToInt32(m_start + seconds)) {}
 
+double PauseDeadline::SecondsLeft() const {
     // The clock starts again at 0 at midnight; a reading below the start belongs to the next day.
-    auto read = [&clock, start] {
-        const float now = clock.SecondsSinceMidnight();
-        return now < start ? double{now} + SecondsPerDay : double{now};
-    };
+    const float now = m_clock->SecondsSinceMidnight();
+    return m_target - (now < m_start ? double{now} + SecondsPerDay : double{now});
+}
 
-    for (double now = read(); now <= target; now = read()) {
-        if (deliverEvents(static_cast<float>(target - now)) == EventStepResult::WindowGone) {
+PauseEnd PauseSeconds(std::int16_t seconds, const Clock& clock, const DeliverEvents& deliverEvents) {
+    const PauseDeadline deadline(seconds, clock);
+    for (double left = deadline.SecondsLeft(); left >= 0; left = deadline.SecondsLeft()) {
+        if (deliverEvents(static_cast<float>(left)) == EventStepResult::WindowGone) {
             return PauseEnd::WindowGone;
         }
     }

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "screens/browser.h"
-
 namespace tamvesio {
 
 EventStep::EventStep(QWidget& window) : m_window(&window) {}
@@ -24,7 +22,6 @@ EventStepResult EventStep::operator()(float maxWaitSeconds) {
         QTimer wakeUp;
         wakeUp.setSingleShot(true);
         wakeUp.setTimerType(Qt::PreciseTimer);
-        WakeTheWaitWhenItFires(wakeUp);
         wakeUp.start(waitMilliseconds);
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     } else {

@@ -1,9 +1,10 @@
 #include "screens/form1.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <array>
 #include <chrono>
-#include <utility>
+#include <thread>
 
 #include "core/scoring.h"
 #include "screens/browser.h"
@@ -16,11 +17,8 @@ namespace tamvesio {
 
 namespace {
 
-// Where the three letters start, just beyond the right edge of the 9855-twip client area, and where they rest.
-constexpr int SlideStartTwips = 10000;
-constexpr int Label1RestTwips = 1000;
-constexpr int Label2RestTwips = 4000;
-constexpr int Label3RestTwips = 7000;
+// Where each of the three letters rests.
+constexpr std::array<int, 3> SlideRests{1000, 4000, 7000};
 
 // When the `step`-th twip of the whole slide is due, counted from its start.
 std::chrono::steady_clock::duration DueAfter(long long step) {
@@ -73,47 +71,74 @@ Form1::Form1(QuizState& state, ScreenFlow& flow) : Screen(flow, Frame::FixedSing
 }
 
 void Form1::Activate() {
-    // Clicks and keys given during the slide find nothing to act on; the close control still counts, and may
-    // end the window during the slide (where the browser runs it) or here.
-    const QPointer<Form1> self = this;
-    {
-        const InputDrop drop(*this);
-        if (!SlideIn()) {
-            return;
+    // Clicks and keys given during the slide find nothing to act on. The close control still counts: in the
+    // browser, where the page's loop runs while the letters move, it may end the window during the slide.
+    m_slideDrop = std::make_unique<InputDrop>(*this);
+    m_slideStart = std::chrono::steady_clock::now();
+    if constexpr (HandlersWaitInPlace) {
+        // When the machine is ahead of time the slide sleeps until the next step that moves a letter is due: it
+        // runs at the same speed everywhere and handles no event on the way.
+        while (!SlideOver()) {
+            if (NextStepMoves()) {
+                std::this_thread::sleep_until(NextStepDue());
+            }
+            TakeSlideStep();
         }
+        EndSlide();
+    } else {
+        // The browser shows what was painted when it gets control back: each frame takes the steps due by then.
+        auto* frames = new QTimer(this);
+        connect(frames, &QTimer::timeout, this, [this, frames] {
+            const auto now = std::chrono::steady_clock::now();
+            while (isVisible() && !SlideOver() && NextStepDue() <= now) {
+                TakeSlideStep();
+            }
+            if (!isVisible() || SlideOver()) {
+                frames->stop();
+                frames->deleteLater();
+                RunHandler([this] { EndSlide(); });
+            }
+        });
+        frames->start(BrowserFrameMilliseconds);
     }
+}
+
+bool Form1::SlideOver() const { return m_slide.letter == static_cast<int>(SlideRests.size()); }
+
+std::chrono::steady_clock::time_point Form1::NextStepDue() const { return m_slideStart + DueAfter(m_slide.step); }
+
+Label* Form1::SlidingLetter() const { return std::array{m_label1, m_label2, m_label3}.at(m_slide.letter); }
+
+bool Form1::NextStepMoves() const { return TwipsToPixelsX(*this, m_slide.leftTwips) != SlidingLetter()->x(); }
+
+void Form1::TakeSlideStep() {
+    Label* const label = SlidingLetter();
+    const int left = m_slide.leftTwips;
+    // Painted at once when the step puts the letter on another pixel (about one step in fifteen at 96 dpi).
+    if (NextStepMoves()) {
+        const QRect before = label->geometry();
+        label->move(TwipsToPixelsX(*this, left), label->y());
+        repaint(before.united(label->geometry()));
+    }
+    ++m_slide.step;
+    if (--m_slide.leftTwips < SlideRests.at(m_slide.letter)) {
+        ++m_slide.letter;
+        m_slide.leftTwips = SlideStartTwips;
+    }
+    emit SlideStepped(label, left);
+}
+
+void Form1::EndSlide() {
+    m_slideDrop.reset();
+    if (!isVisible()) {
+        return;  // closed during the slide
+    }
+    const QPointer<Form1> self = this;
     DeliverPendingEventsDroppingInput(*this);
     if (self.isNull() || !isVisible()) {
         return;
     }
     Reveal();
-}
-
-bool Form1::SlideIn() {
-    const QPointer<Form1> self = this;
-    // A step is painted at once with repaint() when it puts its letter on another pixel (about one in fifteen
-    // at 96 dpi), and when the machine is ahead of time it sleeps until the step is due: the slide runs at the
-    // same speed everywhere and handles no event on the way.
-    const auto start = std::chrono::steady_clock::now();
-    long long step = 0;
-    const std::array<std::pair<Label*, int>, 3> slides{
-        {{m_label1, Label1RestTwips}, {m_label2, Label2RestTwips}, {m_label3, Label3RestTwips}}};
-    for (const auto& [label, restTwips] : slides) {
-        for (int left = SlideStartTwips; left >= restTwips; --left, ++step) {
-            const int x = TwipsToPixelsX(*this, left);
-            if (x != label->x()) {
-                WaitForSlideStep(*this, start + DueAfter(step));
-                if (self.isNull() || !isVisible()) {
-                    return false;  // closed while the browser had control
-                }
-                const QRect before = label->geometry();
-                label->move(x, label->y());
-                repaint(before.united(label->geometry()));
-            }
-            emit SlideStepped(label, left);
-        }
-    }
-    return true;
 }
 
 void Form1::Reveal() {

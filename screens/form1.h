@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QPushButton>
+#include <chrono>
+#include <memory>
 
 #include "core/quiz_state.h"
 #include "screens/label.h"
+#include "screens/pending_input.h"
 #include "screens/picture.h"
 #include "screens/screen.h"
 #include "screens/screen_flow.h"
@@ -24,6 +27,8 @@ public:
 
     // How fast the letters slide, the same for all three: the whole way (18,000 twips) takes 1.2 s.
     static constexpr int SlideTwipsPerSecond = 15000;
+    // Where the letters start: just beyond the right edge of the 9855-twip client area.
+    static constexpr int SlideStartTwips = 10000;
 
 signals:
     // Emitted at every twip of the slide-in, once `label` stands at `leftTwips` (and has been painted there
@@ -35,13 +40,28 @@ protected:
     void Activate() override;
 
 private:
-    // Returns false when the window was closed during the slide (the browser runs the close control then).
-    bool SlideIn();
+    // Where the slide stands: the letter moving (3 once all rest), its left edge in twips, the steps taken.
+    struct SlidePosition {
+        int letter = 0;
+        int leftTwips = SlideStartTwips;
+        long long step = 0;
+    };
+
+    bool SlideOver() const;
+    std::chrono::steady_clock::time_point NextStepDue() const;
+    Label* SlidingLetter() const;
+    // Whether the next step puts its letter on another pixel.
+    bool NextStepMoves() const;
+    void TakeSlideStep();
+    void EndSlide();
     void Reveal();
     void OnBegin();
     void OnExit();
 
     QuizState& m_state;
+    SlidePosition m_slide;
+    std::chrono::steady_clock::time_point m_slideStart;
+    std::unique_ptr<InputDrop> m_slideDrop;  // while the letters slide
 
     Label* m_label1;          // T, the first letter of the title, slides in
     Label* m_label2;          // a, the second letter, slides in after it

@@ -5,7 +5,6 @@
 #include "core/feedback_pause.h"
 #include "core/scoring.h"
 #include "screens/design_font.h"
-#include "screens/event_step.h"
 
 namespace tamvesio {
 
@@ -108,13 +107,11 @@ void Form2::OnSubmit() {
     // The verdict reaches the screen before the pause begins, so that it stands for the whole pause, however
     // long the painting takes.
     repaint();
-    EventStep deliverEvents(*this);
-    if (PauseSeconds(FeedbackSeconds, m_clock, deliverEvents) == PauseEnd::WindowGone) {
-        // Closed during the pause: the window may be destroyed already, so nothing of it may be touched.
-        return;
-    }
+    PauseThen(FeedbackSeconds, m_clock, [this, verdict, correct] { AfterThePause(*verdict, correct); });
+}
 
-    verdict->hide();
+void Form2::AfterThePause(Label& verdict, bool correct) {
+    verdict.hide();
     m_text1->setAccessibleDescription(QString());
     if (!correct) {
         m_label6->setText(QString());

@@ -52,6 +52,8 @@ protected:
 
 private:
     void OnSubmit();
+    // What follows the verdict's pause: the next question, or the results after the last.
+    void AfterThePause(Label& verdict, bool correct);
     void LoadQuestion();
     void AnnounceVerdict(const QString& verdict);
 

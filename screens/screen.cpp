@@ -2,9 +2,13 @@
 
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 #include "screens/accessibility.h"
 #include "screens/browser.h"
+#include "screens/event_step.h"
 #include "screens/label.h"
 #include "screens/maximise_refusal.h"
 #include "screens/picture.h"
@@ -17,7 +21,7 @@ namespace tamvesio {
 namespace {
 
 Qt::WindowFlags FlagsFor(Screen::Frame frame) {
-    Qt::WindowFlags flags = TopLevelKind() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = TopLevelKind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (frame == Screen::Frame::Sizable) {
         flags |= Qt::WindowMinimizeButtonHint;
     }
@@ -29,7 +33,7 @@ Qt::WindowFlags FlagsFor(Screen::Frame frame) {
 Screen::Screen(ScreenFlow& flow, Frame frame, int clientWidthTwips, int clientHeightTwips)
     : QWidget(nullptr, FlagsFor(frame)), m_flow(flow), m_frame(frame) {
     InstallAccessibleInterfaces();
-    setAttribute(Qt::WA_DeleteOnClose, DestroyWindowsWhenClosed());
+    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromLatin1(ProductTitle));
     setAccessibleName(QString::fromLatin1(ProductTitle));
     setWindowIcon(WindowIcon());
@@ -73,6 +77,41 @@ void Screen::RunHandler(const std::function<void()>& handler) {
     } catch (const std::exception& error) {
         flow.EndWithError(error);
     }
+}
+
+void Screen::PauseThen(std::int16_t seconds, const Clock& clock, const std::function<void()>& rest) {
+    if constexpr (HandlersWaitInPlace) {
+        EventStep deliverEvents(*this);
+        if (PauseSeconds(seconds, clock, deliverEvents) == PauseEnd::TimeUp) {
+            rest();
+        }
+    } else {
+        PauseOnATimerThen(PauseDeadline(seconds, clock), rest);
+    }
+}
+
+void Screen::PauseOnATimerThen(const PauseDeadline& deadline, const std::function<void()>& rest) {
+    // A deadline already passed goes on at once, as the waiting pause returns before it delivers any event.
+    if (deadline.SecondsLeft() < 0) {
+        rest();
+        return;
+    }
+    // The timer is the window's: closed, the window takes it along, and the rest never runs.
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    auto wakeWhenDue = [timer](double left) { timer->start(std::max(1, static_cast<int>(std::ceil(left * 1000.0)))); };
+    connect(timer, &QTimer::timeout, this, [this, timer, deadline, rest, wakeWhenDue] {
+        if (const double left = deadline.SecondsLeft(); left >= 0) {
+            wakeWhenDue(left);
+            return;
+        }
+        timer->deleteLater();
+        if (isVisible()) {
+            RunHandler(rest);
+        }
+    });
+    wakeWhenDue(deadline.SecondsLeft());
 }
 
 QRect Screen::PlaceOf(QRect twips) const {

@@ -6,8 +6,11 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 
+#include "core/feedback_pause.h"
+#include "platform/clock.h"
 #include "screens/screen_flow.h"
 
 namespace tamvesio {
@@ -58,6 +61,12 @@ protected:
     // Qt's own frames, which are not built for exceptions.
     void RunHandler(const std::function<void()>& handler);
 
+    // Waits `seconds` as the verdict's pause does (PauseSeconds: the window's events flow meanwhile), then runs
+    // `rest`, the rest of the handler, unless the window closed meanwhile. On the desktop `rest` has run when this
+    // returns; in the browser this returns at once and `rest` runs later, as a handler of its own, from the page's
+    // event loop.
+    void PauseThen(std::int16_t seconds, const Clock& clock, const std::function<void()>& rest);
+
     // Runs `handler` of the window `Form` (this one) as a handler whenever `button` is clicked.
     template <typename Form>
     void OnClick(QPushButton* button, void (Form::*handler)()) {
@@ -79,6 +88,7 @@ protected:
     QRect PlaceOf(QRect twips) const;
 
 private:
+    void PauseOnATimerThen(const PauseDeadline& deadline, const std::function<void()>& rest);
     void RunActivation();
     void StackWithTheLabels(Label* label);
 
