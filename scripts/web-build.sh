@@ -38,9 +38,20 @@ echo "EMSCRIPTEN_ROOT = '/upstream/emscripten'" >"$emsdk/.emscripten"
 export EMSDK=$emsdk
 
 # Static, without threads (a static host sends no cross-origin isolation headers), without SQL (the +dfsg
-# source has no SQLite), and without Qt's wasm exceptions, which the optimiser cannot take with Asyncify.
-qt_options=(-platform wasm-emscripten -qt-host-path /usr -static -release -no-feature-thread -no-feature-sql
-            -nomake examples -nomake tests)
+# source has no SQLite), and optimised for size. The second line leaves out what the quiz never uses and the
+# linker cannot drop by itself, because Qt reaches it through tables: style sheets, item views and their
+# dialogs, the graphics view, the main window's parts, rich text editing, gestures, and image
+# formats other than PNG and XPM.
+qt_options=(-platform wasm-emscripten -qt-host-path /usr -static -release -optimize-size -no-feature-thread
+            -no-feature-sql -nomake examples -nomake tests
+            -no-feature-style-stylesheet -no-feature-itemviews -no-feature-completer -no-feature-filedialog
+            -no-feature-fontdialog -no-feature-colordialog -no-feature-inputdialog -no-feature-errormessage
+            -no-feature-wizard -no-feature-graphicsview -no-feature-mdiarea -no-feature-dockwidget
+            -no-feature-mainwindow -no-feature-toolbar -no-feature-toolbox -no-feature-tabwidget
+            -no-feature-calendarwidget -no-feature-datetimeedit -no-feature-gestures -no-feature-textedit
+            -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+            -no-feature-sha3-fast -no-feature-movie -no-feature-imageformat_bmp -no-feature-imageformat_ppm
+            -no-feature-imageformat_xbm)
 
 # Builds Qt for the browser into the cache unless it is there; sets qt_prefix and qt_source.
 build_qt() {
@@ -77,6 +88,13 @@ build_qt() {
 }
 
 build_qt
+
+# A build folder made on another Qt keeps that Qt: CMake reads the toolchain only when it makes the folder.
+for folder in "$out/cmake" "$out/hello"; do
+    if [ -f "$folder/CMakeCache.txt" ] && ! grep -q "^Qt6_DIR:PATH=$qt_prefix/" "$folder/CMakeCache.txt"; then
+        rm -rf "$folder"
+    fi
+done
 
 # The quiz alone (no editor, no tests), optimised for size, on that Qt. Debian's Qt turns the automatic plugin
 # inclusion off; without it the browser's platform plugin is not linked and the page aborts.

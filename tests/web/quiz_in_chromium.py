@@ -28,8 +28,10 @@ FIND = """(() => {
   for (const e of root.querySelectorAll('.qt-window-a11y-container *')) {
     const r = e.getBoundingClientRect();
     const text = (e.value !== undefined && e.tagName !== 'BUTTON' ? e.value : '') || e.textContent || '';
-    if (r.width > 0) found.push([e.tagName, (e.getAttribute('aria-label') || '') + '|' + text.trim(),
-                                 r.x + r.width / 2, r.y + r.height / 2]);
+    // What a screen reader skips is left out: hidden controls stay in the tree, marked aria-hidden.
+    if (r.width > 0 && !e.closest('[aria-hidden="true"]'))
+      found.push([e.tagName, (e.getAttribute('aria-label') || '') + '|' + text.trim(),
+                  r.x + r.width / 2, r.y + r.height / 2]);
   }
   return found;
 })()"""
@@ -143,8 +145,12 @@ def main():
         page.wait_text("正解")
         browser.screenshot(str(shots / "desktop-right.png"))
         check("不正解" not in page.texts(), "a right answer, typed through an input method, is judged right")
-        time.sleep(2.6)
+        page.type("zz")  # during the pause: belongs to no question
+        time.sleep(1)
+        check("正解" in page.texts() and "はじめまして。" not in page.texts(), "the verdict stands through the pause")
+        time.sleep(1.6)
         page.wait_text("はじめまして。")
+        check("zz" not in page.texts(), "what was typed during the pause is gone when the next question comes")
         page.type("met")
         page.click("Submit")
         page.wait_text("不正解")
