@@ -1,5 +1,6 @@
 #include "app/browser_page.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -61,6 +62,17 @@ protected:
 
 void WatchForTheEnd() { qApp->installEventFilter(new EndWatcher); }
 
+void PlaceInTheAccessibilityTree(QWidget& window) {
+    QList<QWidget*> controls = window.findChildren<QWidget*>();
+    controls.prepend(&window);
+    for (QWidget* control : controls) {
+        if (control->isVisible()) {
+            QAccessibleEvent shown(control, QAccessible::ObjectShow);  // the tree's cue to read a place again
+            QAccessible::updateAccessibility(&shown);
+        }
+    }
+}
+
 #else
 
 void AddThePagesFonts() {}
@@ -72,6 +84,8 @@ QString ErrorReportText(const std::exception& error, const std::string& /*questi
 void WatchForTheEnd() {}
 
 void TellThePageTheQuizEnded() {}
+
+void PlaceInTheAccessibilityTree(QWidget& /*window*/) {}
 
 #endif
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 #include <exception>
 #include <string>
 
@@ -25,6 +26,11 @@ QString ErrorReportText(const std::exception& error, const std::string& question
 // after exec() could tell it.
 // REQUIRES: called once, before the first window opens.
 void WatchForTheEnd();
+
+// Gives the page's accessibility tree the places where `window`'s controls stand now. The tree takes a
+// control's place when the control is shown, so a window that lays its controls out afterwards (a message box)
+// would have them read at the places they had before, where a finger exploring a phone's screen finds nothing.
+void PlaceInTheAccessibilityTree(QWidget& window);
 
 // Tells the page at once that the quiz has ended (see WatchForTheEnd).
 void TellThePageTheQuizEnded();

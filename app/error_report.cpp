@@ -42,6 +42,7 @@ void ReportErrorAndEnd(const QString& message) {
         box->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(box, &QDialog::finished, qApp, end);
         box->open();
+        QTimer::singleShot(0, box, [box] { PlaceInTheAccessibilityTree(*box); });  // once the box is laid out
     }
 }
 

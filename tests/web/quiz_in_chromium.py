@@ -89,11 +89,6 @@ class Page:
         return self.browser.wait_for("!document.getElementById('ended').hidden && "
                                      "document.getElementById('ended').innerText", 10, "the page saying it has ended")
 
-    def press_return(self):
-        for kind in ("keyDown", "keyUp"):
-            self.browser.call("Input.dispatchKeyEvent", type=kind, key="Enter", code="Enter",
-                              windowsVirtualKeyCode=13, text="\r" if kind == "keyDown" else "")
-
     def type(self, text):
         self.browser.call("Input.insertText", text=text)
 
@@ -231,7 +226,7 @@ def main():
         page.wait_text("サイト")
         check("「question」フォルダー" in page.texts(), "a site without its set is told of its question folder")
         browser.screenshot(str(shots / "desktop-missing-set.png"))
-        page.press_return()  # the box's OK has the focus (the tree places the box where it was made, not shown)
+        page.click("OK")  # where the page's accessibility tree places it, as a finger on a phone finds it
         ended = page.wait_ended()
         check("終わりました" in ended, "after the error report the page says the quiz has ended")
     finally:
