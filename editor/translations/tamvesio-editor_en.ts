@@ -364,6 +364,18 @@
         <source>すべて置換(&amp;A)</source>
         <translation>Replace &amp;All</translation>
     </message>
+    <message>
+        <source>問題点を検索(&amp;O)</source>
+        <translation>Search the pr&amp;oblems</translation>
+    </message>
+    <message>
+        <source>文字の列ではなく「エラーと警告」の列を検索します</source>
+        <translation>Search the column “Errors and warnings” instead of the texts</translation>
+    </message>
+    <message>
+        <source>エラーと警告の中の文字</source>
+        <translation>Text in the errors and warnings</translation>
+    </message>
 </context>
 <context>
     <name>tamvesio::GuideWindow</name>
