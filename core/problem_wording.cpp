@@ -6,6 +6,7 @@
 
 #include "core/question_fields.h"
 #include "platform/system_language.h"
+#include "platform/system_reason.h"
 
 namespace tamvesio {
 namespace {
@@ -234,6 +235,32 @@ constexpr std::array<KindPatterns, ProblemKindCount> Patterns{{
     {ProblemKind::ReaderNumberTooLarge,
      {"ファイル「%1」の %2 行目の問題番号「%3」が大きすぎます（-32768 から 32767 まで）。", nullptr},
      {"The question number “%3” on line %2 of the file “%1” is too large (-32768 to 32767).", nullptr}},
+    {ProblemKind::ReaderNotReached,
+     {"ファイル「%1」が見つかりません。%2", nullptr},
+     {"The file “%1” is not there: %r.", nullptr}},
+    {ProblemKind::ReaderCannotOpen,
+     {"ファイル「%1」を開けません。%2", nullptr},
+     {"The file “%1” cannot be opened: %r.", nullptr}},
+    {ProblemKind::ReaderFailedPartWay,
+     {"ファイル「%1」を読み取る途中で失敗しました。%2", nullptr},
+     {"Reading the file “%1” failed part way: %r.", nullptr}},
+    // The safe writer's own (platform/file_writer.cpp).
+    {ProblemKind::WriterCannotSave,
+     {"ファイル「%1」を保存できません。%2どのファイルも元のままです。", nullptr},
+     {"The file “%1” cannot be saved: %r. Every file is as it was.", nullptr}},
+    {ProblemKind::WriterCannotSavePutBack,
+     {"ファイル「%1」を保存できません。%2置き換えたファイルは元に戻しました。どのファイルも元のままです。", nullptr},
+     {"The file “%1” cannot be saved: %r. The files replaced before it were put back: every file is as it was.",
+      nullptr}},
+    {ProblemKind::WriterCannotMakeFolder,
+     {"フォルダー「%1」を作れません。%2", nullptr},
+     {"The folder “%1” cannot be made: %r.", nullptr}},
+    {ProblemKind::ReaderFileTooLarge,
+     {"ファイル「%1」は %2 バイトあり、大きすぎます。読み込めるのは %3 バイトまでです。", nullptr},
+     {"The file “%1” is too large: it holds %2 bytes, and at most %3 are read.", nullptr}},
+    {ProblemKind::ReaderFileGrewTooLarge,
+     {"ファイル「%1」は %2 バイトを超えていて、大きすぎます。読み込めるのは %2 バイトまでです。", nullptr},
+     {"The file “%1” is too large: it holds more than %2 bytes, the most that is read.", nullptr}},
     {ProblemKind::RecoveredFromUtf8,
      {"ファイル「%1」は UTF-8 で保存されていて、クイズはこのままでは読めません。保存すると Shift-JIS（コードページ "
       "932）で書きます。",
@@ -245,7 +272,9 @@ constexpr std::array<KindPatterns, ProblemKindCount> Patterns{{
      {"ファイル「%1」には項目が %2 つしかなく（%3がありません）、クイズはこのままでは読めません。保存すると 6 つの"
       "項目をそろえて書きます。",
       nullptr},
-     {"The file “%1” holds only %2 of the 6 fields, which the quiz cannot read as it is. Save writes all 6.", nullptr}},
+     {"The file “%1” holds only %2 of the 6 fields (%4 missing), which the quiz cannot read as it is. Save writes all "
+      "6.",
+      nullptr}},
     {ProblemKind::RecoveredFieldMissing,
      {"「%f」がファイルにありません。入力してから保存してください。", nullptr},
      {"%f is not in the file. Fill it in before saving.", nullptr}},
@@ -273,18 +302,26 @@ int LastPlaceholder(std::string_view pattern) {
     return last;
 }
 
+// What a pattern names besides its arguments.
+struct Named {
+    std::string_view fieldName;  // %f
+    std::string fieldPlace;      // %p
+    std::string reason;          // %r
+};
+
 // Replaces each placeholder of `pattern` in one pass, so that an argument holding "%1" stays as it is.
-std::string Substitute(std::string_view pattern, const std::vector<std::string>& values, std::string_view fieldName,
-                       const std::string& fieldPlace) {
+std::string Substitute(std::string_view pattern, const std::vector<std::string>& values, const Named& named) {
     std::string out;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
         if (pattern[i] == '%' && next >= '1' && next <= '9' && static_cast<std::size_t>(next - '1') < values.size()) {
             out += values[next - '1'];
         } else if (pattern[i] == '%' && next == 'f') {
-            out += fieldName;
+            out += named.fieldName;
         } else if (pattern[i] == '%' && next == 'p') {
-            out += fieldPlace;
+            out += named.fieldPlace;
+        } else if (pattern[i] == '%' && next == 'r') {
+            out += named.reason;
         } else {
             out += pattern[i];
             continue;
@@ -296,6 +333,12 @@ std::string Substitute(std::string_view pattern, const std::vector<std::string>&
 
 std::string FieldPlace(int field) { return field == WholeFile ? std::string() : std::to_string(field + 1); }
 
+// The system's answer behind a problem, in the only language the system is asked in here: English. A Japanese
+// wording quotes the program's own Japanese reason among the arguments instead.
+std::string SystemReason(const Problem& problem) {
+    return problem.systemError ? EnglishSystemReason(problem.systemError) : "the system gave no reason";
+}
+
 }  // namespace
 
 ProblemPattern JapanesePattern(ProblemKind kind) { return Patterns[static_cast<int>(kind)].japanese; }
@@ -304,7 +347,8 @@ ProblemPattern EnglishPattern(ProblemKind kind) { return Patterns[static_cast<in
 
 std::string FillPattern(const ProblemPattern& pattern, std::string_view separator, std::string_view fieldName,
                         const Problem& problem) {
-    const std::string place = FieldPlace(problem.field);
+    const bool reason = std::string_view(pattern.sentence).find("%r") != std::string_view::npos;
+    const Named named{fieldName, FieldPlace(problem.field), reason ? SystemReason(problem) : std::string()};
     std::vector<std::string> values = problem.arguments;
     if (pattern.item != nullptr) {
         // The pattern's own arguments come first; the rest, item by item, make its last one.
@@ -315,12 +359,12 @@ std::string FillPattern(const ProblemPattern& pattern, std::string_view separato
             const std::vector<std::string> item(
                 problem.arguments.begin() + static_cast<std::ptrdiff_t>(i),
                 problem.arguments.begin() + static_cast<std::ptrdiff_t>(std::min(i + itemSize, values.size())));
-            items += (items.empty() ? "" : std::string(separator)) + Substitute(pattern.item, item, fieldName, place);
+            items += (items.empty() ? "" : std::string(separator)) + Substitute(pattern.item, item, named);
         }
         values.resize(std::min(own, values.size()));
         values.push_back(items);
     }
-    return Substitute(pattern.sentence, values, fieldName, place);
+    return Substitute(pattern.sentence, values, named);
 }
 
 std::string JapaneseWording(const Problem& problem) {
@@ -345,14 +389,14 @@ std::string EnglishDiagnosticLine(const Problem& problem) {
            (problem.severity == Severity::Error ? ": error: " : ": warning: ") + EnglishWording(problem);
 }
 
-Problem ReaderProblem(std::string file, const RunTimeError& error) {
+Problem FileErrorProblem(std::string file, const RunTimeError& error) {
     struct Refusal {
         ErrorCode code;
         std::size_t arguments;
         ProblemKind kind;
     };
     // A code may stand for more than one message (BadFileFormat): the one whose Japanese is the message is taken.
-    constexpr std::array<Refusal, 8> Refusals{{
+    constexpr std::array<Refusal, 16> Refusals{{
         {ErrorCode::FileNotFound, 1, ProblemKind::ReaderFileMissing},
         {ErrorCode::NotARegularFile, 2, ProblemKind::ReaderNotAFile},
         {ErrorCode::InputPastEnd, 2, ProblemKind::ReaderEndsBeforeField},
@@ -361,6 +405,14 @@ Problem ReaderProblem(std::string file, const RunTimeError& error) {
         {ErrorCode::FieldTooLong, 4, ProblemKind::ReaderFieldTooLong},
         {ErrorCode::BadFileFormat, 2, ProblemKind::ReaderSavedAsUtf8},
         {ErrorCode::Overflow, 3, ProblemKind::ReaderNumberTooLarge},
+        {ErrorCode::FileNotFound, 2, ProblemKind::ReaderNotReached},
+        {ErrorCode::CannotRead, 2, ProblemKind::ReaderCannotOpen},
+        {ErrorCode::CannotRead, 2, ProblemKind::ReaderFailedPartWay},
+        {ErrorCode::FileTooLarge, 3, ProblemKind::ReaderFileTooLarge},
+        {ErrorCode::FileTooLarge, 2, ProblemKind::ReaderFileGrewTooLarge},
+        {ErrorCode::CannotWrite, 2, ProblemKind::WriterCannotSave},
+        {ErrorCode::CannotWrite, 2, ProblemKind::WriterCannotSavePutBack},
+        {ErrorCode::CannotWrite, 2, ProblemKind::WriterCannotMakeFolder},
     }};
     Problem problem{std::move(file), error.line(), WholeFile, Severity::Error, error.what()};
     for (const Refusal& refusal : Refusals) {
@@ -368,6 +420,7 @@ Problem ReaderProblem(std::string file, const RunTimeError& error) {
             Problem kinded = problem;
             kinded.kind = refusal.kind;
             kinded.arguments = error.arguments();
+            kinded.systemError = error.systemError();
             if (JapaneseWording(kinded) == problem.message) {
                 return kinded;
             }
@@ -376,8 +429,22 @@ Problem ReaderProblem(std::string file, const RunTimeError& error) {
     return problem;
 }
 
+Problem FailureProblem(const std::exception& failure) {
+    if (const auto* refusal = dynamic_cast<const ProblemError*>(&failure)) {
+        return refusal->problem();
+    }
+    if (const auto* error = dynamic_cast<const RunTimeError*>(&failure)) {
+        return FileErrorProblem({}, *error);
+    }
+    return {{}, 0, WholeFile, Severity::Error, failure.what()};
+}
+
 std::string SystemDiagnosticLine(const Problem& problem) {
     return SystemSpeaksJapanese() ? DiagnosticLine(problem) : EnglishDiagnosticLine(problem);
+}
+
+std::string SystemWording(const Problem& problem) {
+    return SystemSpeaksJapanese() ? JapaneseWording(problem) : EnglishWording(problem);
 }
 
 Problem MakeProblem(std::string file, int line, int field, Severity severity, ProblemKind kind,

@@ -45,7 +45,7 @@ QuestionSlot LoadSlot(const fs::path& path) {
         slot.record = std::move(parsed.record);
         slot.lines = parsed.lines;
     } catch (const RunTimeError& error) {
-        Problem problem = ReaderProblem(shownName, error);
+        Problem problem = FileErrorProblem(shownName, error);
         slot.loadError = std::move(problem.message);
         slot.loadErrorLine = problem.line;
         slot.loadKind = problem.kind;

@@ -32,6 +32,14 @@ fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.p
     throw RunTimeError(ErrorCode::CannotWrite, Named(path) + "を保存できません。" + reason + state);
 }
 
+// The same where the system refused with `error`: the file and the Japanese reason are the message's arguments,
+// and the error goes with them.
+[[noreturn]] void RefuseFor(int error, const fs::path& path, const std::string& failure, const std::string& state) {
+    const std::string reason = failure + ReasonOf(error, path);
+    throw RunTimeError(ErrorCode::CannotWrite, Named(path) + "を保存できません。" + reason + state, 0,
+                       {path.string(), reason}, writer_steps::CodeOf(error));
+}
+
 // "フォルダー「q」の 1.txt、2.txt" when all are in one folder, else each path whole.
 std::string ListOf(const std::vector<fs::path>& paths) {
     const bool oneFolder = std::all_of(paths.begin(), paths.end(),
@@ -84,7 +92,7 @@ void WriteTemporary(Step& step, FileSystemCalls& calls, FilesBeside& beside) {
     step.temporary = writer_names::ForFile(step.target, Role::Temporary);
     const int error = beside.Write(step.temporary, *step.bytes, step.target, calls);
     if (error != 0) {
-        Refuse(step.target, ReasonOf(error, step.target), NothingChanged);
+        RefuseFor(error, step.target, "", NothingChanged);
     }
 }
 
@@ -103,7 +111,7 @@ void KeepOld(Step& step, FileSystemCalls& calls, FilesBeside& beside) {
         }
         error = beside.Write(second, bytes, step.target, calls);
         if (error != 0) {
-            Refuse(step.target, "元のファイルの控えを作れません。" + ReasonOf(error, step.target), NothingChanged);
+            RefuseFor(error, step.target, "元のファイルの控えを作れません。", NothingChanged);
         }
     } else {
         beside.Add(second);
@@ -130,8 +138,7 @@ void KeepOld(Step& step, FileSystemCalls& calls, FilesBeside& beside) {
     }
     const fs::path& path = steps[failed].target;
     if (fresh.empty()) {
-        Refuse(path, ReasonOf(error, path),
-               (failed > 0 ? "置き換えたファイルは元に戻しました。" : "") + NothingChanged);
+        RefuseFor(error, path, "", (failed > 0 ? "置き換えたファイルは元に戻しました。" : "") + NothingChanged);
     }
     std::reverse(fresh.begin(), fresh.end());
     std::vector<fs::path> old;
@@ -229,8 +236,9 @@ std::vector<fs::path> CreateFolderDurably(const fs::path& given, FileSystemCalls
             continue;  // made by another writer at the same moment
         }
         if (error != 0) {
-            throw RunTimeError(ErrorCode::CannotWrite,
-                               "フォルダー「" + folder->string() + "」を作れません。" + ReasonOf(error, *folder));
+            const std::string reason = ReasonOf(error, *folder);
+            throw RunTimeError(ErrorCode::CannotWrite, "フォルダー「" + folder->string() + "」を作れません。" + reason,
+                               0, {folder->string(), reason}, writer_steps::CodeOf(error));
         }
         made.push_back(*folder);
         error = calls.SyncFolder(FolderOf(*folder));

@@ -40,6 +40,18 @@ std::string MissingFolder(const fs::path& path) {
     return "フォルダー「" + FolderOf(path).string() + "」が見つかりません。";
 }
 
+}  // namespace
+
+std::error_code CodeOf(int error) {
+#ifdef _WIN32
+    return {error, std::system_category()};
+#else
+    return {error, std::generic_category()};
+#endif
+}
+
+namespace {
+
 const std::string LinkRefusal = "セットのフォルダーの外を書き換えないよう、リンクを通しては保存しません。";
 const std::string NotAFile = "その名前で置かれているのはファイルではありません。";
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/file_system_calls.h"
 
@@ -12,6 +13,9 @@ namespace tamvesio::writer_steps {
 
 // Why the system refused, in the words of one who saves the file at `path`.
 std::string ReasonOf(int error, const std::filesystem::path& path);
+
+// A step's error number as the system's error: an errno, or on Windows a system error code.
+std::error_code CodeOf(int error);
 
 // What stands at a file to be written, before anything is.
 struct Target {

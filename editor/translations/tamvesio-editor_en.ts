@@ -721,12 +721,44 @@
         <translation>The question number “%3” on line %2 of the file “%1” is too large (-32768 to 32767).</translation>
     </message>
     <message>
+        <source>ファイル「%1」が見つかりません。%2</source>
+        <translation>The file “%1” is not there: %r.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を開けません。%2</source>
+        <translation>The file “%1” cannot be opened: %r.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を読み取る途中で失敗しました。%2</source>
+        <translation>Reading the file “%1” failed part way: %r.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を保存できません。%2どのファイルも元のままです。</source>
+        <translation>The file “%1” cannot be saved: %r. Every file is as it was.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を保存できません。%2置き換えたファイルは元に戻しました。どのファイルも元のままです。</source>
+        <translation>The file “%1” cannot be saved: %r. The files replaced before it were put back: every file is as it was.</translation>
+    </message>
+    <message>
+        <source>フォルダー「%1」を作れません。%2</source>
+        <translation>The folder “%1” cannot be made: %r.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は %2 バイトあり、大きすぎます。読み込めるのは %3 バイトまでです。</source>
+        <translation>The file “%1” is too large: it holds %2 bytes, and at most %3 are read.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は %2 バイトを超えていて、大きすぎます。読み込めるのは %2 バイトまでです。</source>
+        <translation>The file “%1” is too large: it holds more than %2 bytes, the most that is read.</translation>
+    </message>
+    <message>
         <source>ファイル「%1」は UTF-8 で保存されていて、クイズはこのままでは読めません。保存すると Shift-JIS（コードページ 932）で書きます。</source>
         <translation>The file “%1” is saved in UTF-8, which the quiz cannot read as it is. Save writes it in Shift-JIS (code page 932).</translation>
     </message>
     <message>
         <source>ファイル「%1」には項目が %2 つしかなく（%3がありません）、クイズはこのままでは読めません。保存すると 6 つの項目をそろえて書きます。</source>
-        <translation>The file “%1” holds only %2 of the 6 fields, which the quiz cannot read as it is. Save writes all 6.</translation>
+        <translation>The file “%1” holds only %2 of the 6 fields (%4 missing), which the quiz cannot read as it is. Save writes all 6.</translation>
     </message>
     <message>
         <source>「%f」がファイルにありません。入力してから保存してください。</source>

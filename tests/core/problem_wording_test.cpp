@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "core/question_checks.h"
+#include "platform/file_writer.h"
+#include "platform/system_reason.h"
+#include "platform/text_file.h"
+#include "support/failing_file_system_calls.h"
 
 namespace tamvesio {
 namespace {
@@ -22,12 +28,13 @@ bool HasJapanese(const std::string& text) {
 }
 
 // A problem of every kind but Worded, with as many arguments as any kind quotes (pairs of them for a list of
-// pairs), on the answer field.
+// pairs), on the answer field, and the system's answer that some kinds give as their reason.
 std::vector<Problem> OneOfEachKind() {
     std::vector<Problem> problems;
     for (int kind = static_cast<int>(ProblemKind::Worded) + 1; kind < ProblemKindCount; ++kind) {
         problems.push_back(MakeProblem("1.txt", 5, 4, Severity::Warning, static_cast<ProblemKind>(kind),
                                        {"A", "B", "C", "D", "E", "F"}));
+        problems.back().systemError = std::make_error_code(std::errc::permission_denied);
     }
     return problems;
 }
@@ -43,6 +50,11 @@ TEST(ProblemWording, EveryKindHasAJapaneseAndAnEnglishSentence) {
         EXPECT_NE(english, japanese);
         for (const std::string& sentence : {japanese, english}) {
             EXPECT_EQ(sentence.find("%"), std::string::npos) << sentence;
+        }
+        // The Japanese reason is an argument; the English one is the system's answer.
+        if (std::string_view(EnglishPattern(problem.kind).sentence).find("%r") != std::string_view::npos) {
+            EXPECT_NE(english.find("Permission denied (error 13)"), std::string::npos) << english;
+            EXPECT_NE(japanese.find("B"), std::string::npos) << japanese;
         }
     }
 }
@@ -121,6 +133,67 @@ INSTANTIATE_TEST_SUITE_P(
                                  "The question number “99999” on line 1"},
                       ReaderCase{"folder", "/", ProblemKind::ReaderNotAFile, "The file “"}),
     [](const ::testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
+
+// The system's refusals of a file read or written, made for real: each is of its kind, its Japanese the
+// platform's message to the letter, its English made with the system's own answer in English.
+struct SystemCase {
+    const char* name;
+    std::function<void(const std::filesystem::path& scratch)> fail;  // throws the refusal
+    ProblemKind kind;
+    const char* english;  // what the English sentence says after the file's name
+};
+
+class SystemRefusal : public ::testing::TestWithParam<SystemCase> {};
+
+TEST_P(SystemRefusal, IsOfItsKindAndWordsTheSystemsAnswerInEnglish) {
+    const SystemCase& refusal = GetParam();
+    const std::filesystem::path scratch = std::filesystem::path(::testing::TempDir()) / "system" / refusal.name;
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch);
+    std::ofstream(scratch / "file", std::ios::binary) << "0123456789";
+    try {
+        refusal.fail(scratch);
+        FAIL() << "nothing was refused";
+    } catch (const RunTimeError& error) {
+        const Problem problem = FileErrorProblem("shown", error);
+        EXPECT_EQ(problem.kind, refusal.kind) << error.what();
+        EXPECT_EQ(JapaneseWording(problem), error.what());
+        const std::string english = EnglishWording(problem);
+        EXPECT_NE(english.find(refusal.english), std::string::npos) << english;
+        std::string own = english;
+        own.erase(0, own.find("”"));  // the file's name is the teacher's own
+        EXPECT_FALSE(HasJapanese(own)) << english;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProblemWording, SystemRefusal,
+    ::testing::Values(
+        SystemCase{"through_a_file",
+                   [](const std::filesystem::path& scratch) { ReadWholeFile(scratch / "file" / "7.txt", 100); },
+                   ProblemKind::ReaderNotReached, "” is not there: Not a directory (error 20)."},
+        SystemCase{"too_large", [](const std::filesystem::path& scratch) { ReadWholeFile(scratch / "file", 4); },
+                   ProblemKind::ReaderFileTooLarge, "” is too large: it holds 10 bytes, and at most 4 are read."},
+        SystemCase{"telling_no_size", [](const std::filesystem::path&) { ReadWholeFile("/proc/self/status", 16); },
+                   ProblemKind::ReaderFileGrewTooLarge, "” is too large: it holds more than 16 bytes"},
+        SystemCase{"into_a_missing_folder",
+                   [](const std::filesystem::path& scratch) {
+                       WriteFilesAtomically({{scratch / "missing" / "1.txt", "x"}});
+                   },
+                   ProblemKind::WriterCannotSave,
+                   "” cannot be saved: No such file or directory (error 2). Every file is as it was."},
+        SystemCase{"renamed_second_fails",
+                   [](const std::filesystem::path& scratch) {
+                       testing::FailingFileSystemCalls calls(testing::FailingFileSystemCalls::Call::Rename, 2, ENOSPC);
+                       WriteFilesAtomically({{scratch / "1.txt", "x"}, {scratch / "2.txt", "y"}}, calls);
+                   },
+                   ProblemKind::WriterCannotSavePutBack,
+                   "” cannot be saved: No space left on device (error 28). The files replaced before it were put "
+                   "back"},
+        SystemCase{"folder_where_none_can_be",
+                   [](const std::filesystem::path&) { CreateFolderDurably("/proc/tamvesio-none"); },
+                   ProblemKind::WriterCannotMakeFolder, "” cannot be made: "}),
+    [](const ::testing::TestParamInfo<SystemCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tamvesio
