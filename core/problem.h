@@ -73,12 +73,22 @@ enum class ProblemKind {
     ReaderNumberTooLarge,    // then the line, the number's text
     // The system's refusals of a file read or written, each with the file's name first, then the Japanese reason;
     // the English wording words the system's error (Problem::systemError) itself.
-    ReaderNotReached,         // a name on the way to the file is no folder
-    ReaderCannotOpen,         //
-    ReaderFailedPartWay,      //
-    WriterCannotSave,         //
-    WriterCannotSavePutBack,  // after the files replaced before it were put back
-    WriterCannotMakeFolder,   // the folder's name first
+    ReaderNotReached,          // a name on the way to the file is no folder
+    ReaderCannotOpen,          //
+    ReaderFailedPartWay,       //
+    WriterCannotSave,          //
+    WriterCannotSavePutBack,   // after the files replaced before it were put back
+    WriterCannotMakeFolder,    // the folder's name first
+    WriterFolderMadeUnsynced,  // the folder's name first
+    WriterFolderUnsynced,      // the folder's name first: every file is new, a power cut may undo some
+    WriterPutBackFailed,       // then the files new and the files as they were, in Japanese, then in English
+    // What stands at a file to be saved, that it may not be replaced, with the file's name first.
+    WriterTargetIsLink,          // then the link's target
+    WriterTargetIsReparsePoint,  //
+    WriterTargetNotAFile,        //
+    WriterTargetImmutable,       //
+    WriterTargetReadOnly,        //
+    WriterFolderIsAFile,         // the folder's name first, then the file that stands in its way
     // A file larger than the reader takes, with its name first.
     ReaderFileTooLarge,      // then its size, the most bytes read
     ReaderFileGrewTooLarge,  // then the most bytes read, which it holds more than

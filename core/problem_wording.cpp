@@ -255,6 +255,56 @@ constexpr std::array<KindPatterns, ProblemKindCount> Patterns{{
     {ProblemKind::WriterCannotMakeFolder,
      {"フォルダー「%1」を作れません。%2", nullptr},
      {"The folder “%1” cannot be made: %r.", nullptr}},
+    {ProblemKind::WriterFolderMadeUnsynced,
+     {"フォルダー「%1」を作りましたが、ディスクに書き込めません。%2", nullptr},
+     {"The folder “%1” was made, but it cannot be written to the disk: %r.", nullptr}},
+    {ProblemKind::WriterFolderUnsynced,
+     {"フォルダー「%1」の変更をディスクに書き込めません。%"
+      "2ファイルはどれも新しい内容に置き換えましたが、電源が切れると元に戻るものがあるかもしれません。",
+      nullptr},
+     {"The changes to the folder “%1” cannot be written to the disk: %r. Every file was replaced with its new content, "
+      "but after a power cut some may be as they were.",
+      nullptr}},
+    {ProblemKind::WriterPutBackFailed,
+     {"ファイル「%1」を保存できません。%2置き換えたファイルを元に戻せませんでした。新しい内容のファイル: "
+      "%3。元のままのファイル: %4。",
+      nullptr},
+     {"The file “%1” cannot be saved: %r. The files replaced before it could not be put back. Files with their new "
+      "content: %5. Files as they were: %6.",
+      nullptr}},
+    {ProblemKind::WriterTargetIsLink,
+     {"ファイル「%1」を保存できません。その名前で置かれているのは「%"
+      "2」へのシンボリックリンクです。セットのフォルダーの外を書き換えないよう、リンクを通しては保存しません。どのファ"
+      "イルも元のままです。",
+      nullptr},
+     {"The file “%1” cannot be saved: what stands at that name is a symbolic link to “%2”. Nothing is saved through a "
+      "link, so that nothing outside the set's folder changes. Every file is as it was.",
+      nullptr}},
+    {ProblemKind::WriterTargetIsReparsePoint,
+     {"ファイル「%"
+      "1」を保存できません。その名前で置かれているのはリンク（リパースポイント）です。セットのフォルダーの外を書き換え"
+      "ないよう、リンクを通しては保存しません。どのファイルも元のままです。",
+      nullptr},
+     {"The file “%1” cannot be saved: what stands at that name is a link (a reparse point). Nothing is saved through a "
+      "link, so that nothing outside the set's folder changes. Every file is as it was.",
+      nullptr}},
+    {ProblemKind::WriterTargetNotAFile,
+     {"ファイル「%1」を保存できません。その名前で置かれているのはファイルではありません。どのファイルも元のままです。",
+      nullptr},
+     {"The file “%1” cannot be saved: what stands at that name is no file. Every file is as it was.", nullptr}},
+    {ProblemKind::WriterTargetImmutable,
+     {"ファイル「%"
+      "1」を保存できません。書き換えが禁止されたファイルです（変更不可か追記のみの属性）。どのファイルも元のままです。",
+      nullptr},
+     {"The file “%1” cannot be saved: it is marked so that it may not be changed (immutable or append-only). Every "
+      "file is as it was.",
+      nullptr}},
+    {ProblemKind::WriterTargetReadOnly,
+     {"ファイル「%1」を保存できません。読み取り専用のファイルです。どのファイルも元のままです。", nullptr},
+     {"The file “%1” cannot be saved: it is read-only. Every file is as it was.", nullptr}},
+    {ProblemKind::WriterFolderIsAFile,
+     {"フォルダー「%1」を作れません。「%2」はフォルダーではなくファイルです。", nullptr},
+     {"The folder “%1” cannot be made: “%2” is a file, not a folder.", nullptr}},
     {ProblemKind::ReaderFileTooLarge,
      {"ファイル「%1」は %2 バイトあり、大きすぎます。読み込めるのは %3 バイトまでです。", nullptr},
      {"The file “%1” is too large: it holds %2 bytes, and at most %3 are read.", nullptr}},
@@ -396,7 +446,7 @@ Problem FileErrorProblem(std::string file, const RunTimeError& error) {
         ProblemKind kind;
     };
     // A code may stand for more than one message (BadFileFormat): the one whose Japanese is the message is taken.
-    constexpr std::array<Refusal, 16> Refusals{{
+    constexpr std::array<Refusal, 25> Refusals{{
         {ErrorCode::FileNotFound, 1, ProblemKind::ReaderFileMissing},
         {ErrorCode::NotARegularFile, 2, ProblemKind::ReaderNotAFile},
         {ErrorCode::InputPastEnd, 2, ProblemKind::ReaderEndsBeforeField},
@@ -413,6 +463,15 @@ Problem FileErrorProblem(std::string file, const RunTimeError& error) {
         {ErrorCode::CannotWrite, 2, ProblemKind::WriterCannotSave},
         {ErrorCode::CannotWrite, 2, ProblemKind::WriterCannotSavePutBack},
         {ErrorCode::CannotWrite, 2, ProblemKind::WriterCannotMakeFolder},
+        {ErrorCode::CannotWrite, 2, ProblemKind::WriterFolderMadeUnsynced},
+        {ErrorCode::WrittenInPart, 2, ProblemKind::WriterFolderUnsynced},
+        {ErrorCode::WrittenInPart, 6, ProblemKind::WriterPutBackFailed},
+        {ErrorCode::CannotWrite, 2, ProblemKind::WriterTargetIsLink},
+        {ErrorCode::CannotWrite, 1, ProblemKind::WriterTargetIsReparsePoint},
+        {ErrorCode::CannotWrite, 1, ProblemKind::WriterTargetNotAFile},
+        {ErrorCode::CannotWrite, 1, ProblemKind::WriterTargetImmutable},
+        {ErrorCode::CannotWrite, 1, ProblemKind::WriterTargetReadOnly},
+        {ErrorCode::CannotWrite, 2, ProblemKind::WriterFolderIsAFile},
     }};
     Problem problem{std::move(file), error.line(), WholeFile, Severity::Error, error.what()};
     for (const Refusal& refusal : Refusals) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "platform/file_system_calls.h"
 
@@ -20,7 +21,9 @@ std::error_code CodeOf(int error);
 // What stands at a file to be written, before anything is.
 struct Target {
     bool exists = false;
-    std::string refusal;  // why it may not be replaced (a link, a folder, a file held open), or empty
+    std::string refusal;                   // why it may not be replaced (a link, a folder, a file held open), or empty
+    std::vector<std::string> quoted = {};  // what the refusal names besides the file: a link's target
+    std::error_code error = {};            // the system's answer, where it is the reason
 };
 Target Inspect(const std::filesystem::path& path);
 

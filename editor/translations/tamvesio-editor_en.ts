@@ -745,6 +745,42 @@
         <translation>The folder “%1” cannot be made: %r.</translation>
     </message>
     <message>
+        <source>フォルダー「%1」を作りましたが、ディスクに書き込めません。%2</source>
+        <translation>The folder “%1” was made, but it cannot be written to the disk: %r.</translation>
+    </message>
+    <message>
+        <source>フォルダー「%1」の変更をディスクに書き込めません。%2ファイルはどれも新しい内容に置き換えましたが、電源が切れると元に戻るものがあるかもしれません。</source>
+        <translation>The changes to the folder “%1” cannot be written to the disk: %r. Every file was replaced with its new content, but after a power cut some may be as they were.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を保存できません。%2置き換えたファイルを元に戻せませんでした。新しい内容のファイル: %3。元のままのファイル: %4。</source>
+        <translation>The file “%1” cannot be saved: %r. The files replaced before it could not be put back. Files with their new content: %5. Files as they were: %6.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を保存できません。その名前で置かれているのは「%2」へのシンボリックリンクです。セットのフォルダーの外を書き換えないよう、リンクを通しては保存しません。どのファイルも元のままです。</source>
+        <translation>The file “%1” cannot be saved: what stands at that name is a symbolic link to “%2”. Nothing is saved through a link, so that nothing outside the set&apos;s folder changes. Every file is as it was.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を保存できません。その名前で置かれているのはリンク（リパースポイント）です。セットのフォルダーの外を書き換えないよう、リンクを通しては保存しません。どのファイルも元のままです。</source>
+        <translation>The file “%1” cannot be saved: what stands at that name is a link (a reparse point). Nothing is saved through a link, so that nothing outside the set&apos;s folder changes. Every file is as it was.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を保存できません。その名前で置かれているのはファイルではありません。どのファイルも元のままです。</source>
+        <translation>The file “%1” cannot be saved: what stands at that name is no file. Every file is as it was.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を保存できません。書き換えが禁止されたファイルです（変更不可か追記のみの属性）。どのファイルも元のままです。</source>
+        <translation>The file “%1” cannot be saved: it is marked so that it may not be changed (immutable or append-only). Every file is as it was.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を保存できません。読み取り専用のファイルです。どのファイルも元のままです。</source>
+        <translation>The file “%1” cannot be saved: it is read-only. Every file is as it was.</translation>
+    </message>
+    <message>
+        <source>フォルダー「%1」を作れません。「%2」はフォルダーではなくファイルです。</source>
+        <translation>The folder “%1” cannot be made: “%2” is a file, not a folder.</translation>
+    </message>
+    <message>
         <source>ファイル「%1」は %2 バイトあり、大きすぎます。読み込めるのは %3 バイトまでです。</source>
         <translation>The file “%1” is too large: it holds %2 bytes, and at most %3 are read.</translation>
     </message>

@@ -190,6 +190,47 @@ INSTANTIATE_TEST_SUITE_P(
                    ProblemKind::WriterCannotSavePutBack,
                    "” cannot be saved: No space left on device (error 28). The files replaced before it were put "
                    "back"},
+        SystemCase{"onto_a_link",
+                   [](const std::filesystem::path& scratch) {
+                       std::filesystem::create_symlink("../elsewhere.txt", scratch / "1.txt");
+                       WriteFilesAtomically({{scratch / "1.txt", "x"}});
+                   },
+                   ProblemKind::WriterTargetIsLink,
+                   "” cannot be saved: what stands at that name is a symbolic link to “../elsewhere.txt”."},
+        SystemCase{"onto_a_folder",
+                   [](const std::filesystem::path& scratch) {
+                       std::filesystem::create_directory(scratch / "1.txt");
+                       WriteFilesAtomically({{scratch / "1.txt", "x"}});
+                   },
+                   ProblemKind::WriterTargetNotAFile, "” cannot be saved: what stands at that name is no file."},
+        SystemCase{"put_back_fails",
+                   [](const std::filesystem::path& scratch) {
+                       std::ofstream(scratch / "1.txt") << "old 1";
+                       std::ofstream(scratch / "2.txt") << "old 2";
+                       testing::FailingFileSystemCalls calls(testing::FailingFileSystemCalls::Call::Rename, 2, ENOSPC,
+                                                             testing::FailingFileSystemCalls::Ever);
+                       WriteFilesAtomically({{scratch / "1.txt", "x"}, {scratch / "2.txt", "y"}}, calls);
+                   },
+                   ProblemKind::WriterPutBackFailed,
+                   "” cannot be saved: No space left on device (error 28). The files replaced before it could not be "
+                   "put back. Files with their new content: 1.txt in the folder “"},
+        SystemCase{"folder_unsynced",
+                   [](const std::filesystem::path& scratch) {
+                       testing::FailingFileSystemCalls calls(testing::FailingFileSystemCalls::Call::SyncFolder, 1, EIO);
+                       WriteFilesAtomically({{scratch / "1.txt", "x"}}, calls);
+                   },
+                   ProblemKind::WriterFolderUnsynced,
+                   "” cannot be written to the disk: Input/output error (error 5). Every file was replaced"},
+        SystemCase{"folder_past_a_file",
+                   [](const std::filesystem::path& scratch) { CreateFolderDurably(scratch / "file" / "new"); },
+                   ProblemKind::WriterFolderIsAFile, "/file” is a file, not a folder."},
+        SystemCase{"folder_made_unsynced",
+                   [](const std::filesystem::path& scratch) {
+                       testing::FailingFileSystemCalls calls(testing::FailingFileSystemCalls::Call::SyncFolder, 1, EIO);
+                       CreateFolderDurably(scratch / "new", calls);
+                   },
+                   ProblemKind::WriterFolderMadeUnsynced,
+                   "” was made, but it cannot be written to the disk: Input/output error (error 5)."},
         SystemCase{"folder_where_none_can_be",
                    [](const std::filesystem::path&) { CreateFolderDurably("/proc/tamvesio-none"); },
                    ProblemKind::WriterCannotMakeFolder, "” cannot be made: "}),
