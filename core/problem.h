@@ -51,6 +51,7 @@ enum class ProblemKind {
     ExportOntoItsQuestionFile,  //
     ExportOntoAQuestionFile,    //
     ExportQuestionMissing,      // the question's number
+    ExportFolderMissing,        // the folder's name
     // A CSV refused as a whole, each with the file's name first and the line (but the first two).
     CsvIsWorkbook,          //
     CsvIsUtf16,             //

@@ -130,6 +130,9 @@ constexpr std::array<KindPatterns, ProblemKindCount> Patterns{{
       "exported. Give it another name.",
       nullptr}},
     {ProblemKind::ExportQuestionMissing, {"問題 %1 がありません。", nullptr}, {"Question %1 is missing.", nullptr}},
+    {ProblemKind::ExportFolderMissing,
+     {"フォルダー「%1」が見つかりません。", nullptr},
+     {"The folder “%1” is not there.", nullptr}},
     {ProblemKind::CsvIsWorkbook,
      {"ファイル「%1」は CSV ではなく、表計算ソフトのブック（.xlsx、.ods、.xls の形式）です。表計算ソフトで開き、"
       "「名前を付けて保存」で形式を「CSV UTF-8」か「CSV (コンマ区切り)」にして保存し直してください。",

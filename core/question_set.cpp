@@ -50,6 +50,7 @@ QuestionSlot LoadSlot(const fs::path& path) {
         slot.loadErrorLine = problem.line;
         slot.loadKind = problem.kind;
         slot.loadArguments = std::move(problem.arguments);
+        slot.loadSystemError = problem.systemError;
         if (!slot.stamp.exists) {
             slot.stamp = StampOf(path);
         }
@@ -63,6 +64,7 @@ Problem LoadProblem(const QuestionSlot& slot, std::string file) {
     Problem problem{std::move(file), slot.loadErrorLine, WholeFile, Severity::Error, slot.loadError};
     problem.kind = slot.loadKind;
     problem.arguments = slot.loadArguments;
+    problem.systemError = slot.loadSystemError;
     return problem;
 }
 

@@ -781,6 +781,10 @@
         <translation>The folder “%1” cannot be made: “%2” is a file, not a folder.</translation>
     </message>
     <message>
+        <source>フォルダー「%1」が見つかりません。</source>
+        <translation>The folder “%1” is not there.</translation>
+    </message>
+    <message>
         <source>ファイル「%1」は %2 バイトあり、大きすぎます。読み込めるのは %3 バイトまでです。</source>
         <translation>The file “%1” is too large: it holds %2 bytes, and at most %3 are read.</translation>
     </message>

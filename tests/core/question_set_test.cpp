@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/problem_wording.h"
 #include "core/question_writer.h"
 #include "platform/run_time_error.h"
 #include "support/temp_folder.h"
@@ -67,6 +68,18 @@ TEST(LoadQuestionSet, MissingFolderIsSeventyMissingFiles) {
         EXPECT_FALSE(slot.record);
         EXPECT_FALSE(slot.loadError.empty());
     }
+}
+
+// The system's answer stays with a file that could not be read, for the English wording to give.
+TEST(LoadQuestionSet, KeepsTheSystemsAnswerForAFileItCannotReach) {
+    TempFolder folder;
+    WriteBytes(folder / "question", "a file where the folder should be");
+    const QuestionSet set = LoadQuestionSet(folder / "question");
+    const Problem problem = LoadProblem(set[6], "7.txt");
+    EXPECT_EQ(problem.kind, ProblemKind::ReaderNotReached) << problem.message;
+    EXPECT_EQ(problem.systemError, std::make_error_code(std::errc::not_a_directory));
+    EXPECT_NE(EnglishWording(problem).find("” is not there: Not a directory (error 20)."), std::string::npos)
+        << EnglishWording(problem);
 }
 
 // Another program's change: a rewrite of the same size within the same second, a removal, a new file.
