@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>エラーと警告の中の文字</source>
-        <translation>Text in the errors and warnings</translation>
+        <translation>Text in the problems</translation>
     </message>
 </context>
 <context>
