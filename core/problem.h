@@ -77,8 +77,10 @@ enum class ProblemKind {
     ReaderNotReached,          // a name on the way to the file is no folder
     ReaderCannotOpen,          //
     ReaderFailedPartWay,       //
+    ReaderUnreadable,          // the file's name alone: opened, it could not be read
     WriterCannotSave,          //
     WriterCannotSavePutBack,   // after the files replaced before it were put back
+    WriterCannotKeepOld,       // the file it replaces could not be read for a copy: then the reader's message
     WriterCannotMakeFolder,    // the folder's name first
     WriterFolderMadeUnsynced,  // the folder's name first
     WriterFolderUnsynced,      // the folder's name first: every file is new, a power cut may undo some

@@ -247,6 +247,9 @@ constexpr std::array<KindPatterns, ProblemKindCount> Patterns{{
     {ProblemKind::ReaderFailedPartWay,
      {"ファイル「%1」を読み取る途中で失敗しました。%2", nullptr},
      {"Reading the file “%1” failed part way: %r.", nullptr}},
+    {ProblemKind::ReaderUnreadable,
+     {"ファイル「%1」を読めません。", nullptr},
+     {"The file “%1” cannot be read.", nullptr}},
     // The safe writer's own (platform/file_writer.cpp).
     {ProblemKind::WriterCannotSave,
      {"ファイル「%1」を保存できません。%2どのファイルも元のままです。", nullptr},
@@ -254,6 +257,12 @@ constexpr std::array<KindPatterns, ProblemKindCount> Patterns{{
     {ProblemKind::WriterCannotSavePutBack,
      {"ファイル「%1」を保存できません。%2置き換えたファイルは元に戻しました。どのファイルも元のままです。", nullptr},
      {"The file “%1” cannot be saved: %r. The files replaced before it were put back: every file is as it was.",
+      nullptr}},
+    {ProblemKind::WriterCannotKeepOld,
+     {"ファイル「%1」を保存できません。元のファイルを読めないため、控えを作れません。%2どのファイルも元のままです。",
+      nullptr},
+     {"The file “%1” cannot be saved: the file it replaces cannot be read to keep a copy of it (%r). Every file is as "
+      "it was.",
       nullptr}},
     {ProblemKind::WriterCannotMakeFolder,
      {"フォルダー「%1」を作れません。%2", nullptr},
@@ -449,7 +458,7 @@ Problem FileErrorProblem(std::string file, const RunTimeError& error) {
         ProblemKind kind;
     };
     // A code may stand for more than one message (BadFileFormat): the one whose Japanese is the message is taken.
-    constexpr std::array<Refusal, 25> Refusals{{
+    constexpr std::array<Refusal, 27> Refusals{{
         {ErrorCode::FileNotFound, 1, ProblemKind::ReaderFileMissing},
         {ErrorCode::NotARegularFile, 2, ProblemKind::ReaderNotAFile},
         {ErrorCode::InputPastEnd, 2, ProblemKind::ReaderEndsBeforeField},
@@ -461,10 +470,12 @@ Problem FileErrorProblem(std::string file, const RunTimeError& error) {
         {ErrorCode::FileNotFound, 2, ProblemKind::ReaderNotReached},
         {ErrorCode::CannotRead, 2, ProblemKind::ReaderCannotOpen},
         {ErrorCode::CannotRead, 2, ProblemKind::ReaderFailedPartWay},
+        {ErrorCode::CannotRead, 1, ProblemKind::ReaderUnreadable},
         {ErrorCode::FileTooLarge, 3, ProblemKind::ReaderFileTooLarge},
         {ErrorCode::FileTooLarge, 2, ProblemKind::ReaderFileGrewTooLarge},
         {ErrorCode::CannotWrite, 2, ProblemKind::WriterCannotSave},
         {ErrorCode::CannotWrite, 2, ProblemKind::WriterCannotSavePutBack},
+        {ErrorCode::CannotWrite, 2, ProblemKind::WriterCannotKeepOld},
         {ErrorCode::CannotWrite, 2, ProblemKind::WriterCannotMakeFolder},
         {ErrorCode::CannotWrite, 2, ProblemKind::WriterFolderMadeUnsynced},
         {ErrorCode::WrittenInPart, 2, ProblemKind::WriterFolderUnsynced},

@@ -31,7 +31,7 @@ QuestionSlot LoadSlot(const fs::path& path) {
         file.close();
         const std::optional<std::string> bytes = ReadStampedBytes(path);
         if (!bytes) {
-            throw RunTimeError(ErrorCode::CannotRead, "ファイル「" + shownName + "」を読めません。");
+            throw RunTimeError(ErrorCode::CannotRead, "ファイル「" + shownName + "」を読めません。", 0, {shownName});
         }
         slot.stamp = StampOf(path, *bytes);
         if (std::optional<RecoveredQuestion> recovered = RecoverQuestion(*bytes, shownName)) {

@@ -115,8 +115,10 @@ void KeepOld(Step& step, FileSystemCalls& calls, FilesBeside& beside) {
         try {
             bytes = ReadWholeFile(step.target, std::numeric_limits<std::size_t>::max());
         } catch (const RunTimeError& failure) {
-            Refuse(step.target, "元のファイルを読めないため、控えを作れません。" + std::string(failure.what()),
-                   NothingChanged);
+            const std::string reason = "元のファイルを読めないため、控えを作れません。" + std::string(failure.what());
+            throw RunTimeError(ErrorCode::CannotWrite,
+                               Named(step.target) + "を保存できません。" + reason + NothingChanged, 0,
+                               {step.target.string(), std::string(failure.what())}, failure.systemError());
         }
         error = beside.Write(second, bytes, step.target, calls);
         if (error != 0) {

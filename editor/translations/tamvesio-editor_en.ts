@@ -785,6 +785,14 @@
         <translation>The folder “%1” is not there.</translation>
     </message>
     <message>
+        <source>ファイル「%1」を読めません。</source>
+        <translation>The file “%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を保存できません。元のファイルを読めないため、控えを作れません。%2どのファイルも元のままです。</source>
+        <translation>The file “%1” cannot be saved: the file it replaces cannot be read to keep a copy of it (%r). Every file is as it was.</translation>
+    </message>
+    <message>
         <source>ファイル「%1」は %2 バイトあり、大きすぎます。読み込めるのは %3 バイトまでです。</source>
         <translation>The file “%1” is too large: it holds %2 bytes, and at most %3 are read.</translation>
     </message>
