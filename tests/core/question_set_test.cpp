@@ -1,5 +1,6 @@
 #include "core/question_set.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -70,7 +71,9 @@ TEST(LoadQuestionSet, MissingFolderIsSeventyMissingFiles) {
     }
 }
 
-// The system's answer stays with a file that could not be read, for the English wording to give.
+// The system's answer stays with a file that could not be read, for the English wording to give. (Windows tells
+// a file on the way as a path not found, as it tells a missing folder.)
+#ifndef _WIN32
 TEST(LoadQuestionSet, KeepsTheSystemsAnswerForAFileItCannotReach) {
     TempFolder folder;
     WriteBytes(folder / "question", "a file where the folder should be");
@@ -78,9 +81,11 @@ TEST(LoadQuestionSet, KeepsTheSystemsAnswerForAFileItCannotReach) {
     const Problem problem = LoadProblem(set[6], "7.txt");
     EXPECT_EQ(problem.kind, ProblemKind::ReaderNotReached) << problem.message;
     EXPECT_EQ(problem.systemError, std::make_error_code(std::errc::not_a_directory));
-    EXPECT_NE(EnglishWording(problem).find("” is not there: Not a directory (error 20)."), std::string::npos)
+    EXPECT_NE(EnglishWording(problem).find("” is not there: Not a directory (error " + std::to_string(ENOTDIR) + ")."),
+              std::string::npos)
         << EnglishWording(problem);
 }
+#endif
 
 // Another program's change: a rewrite of the same size within the same second, a removal, a new file.
 TEST(ChangedOnDisk, TellsEveryFileAnotherProgramChanged) {
