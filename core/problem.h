@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace tamvesio {
@@ -50,6 +51,7 @@ enum class ProblemKind {
     ExportOntoItsQuestionFile,  //
     ExportOntoAQuestionFile,    //
     ExportQuestionMissing,      // the question's number
+    ExportFolderMissing,        // the folder's name
     // A CSV refused as a whole, each with the file's name first and the line (but the first two).
     CsvIsWorkbook,          //
     CsvIsUtf16,             //
@@ -70,9 +72,32 @@ enum class ProblemKind {
     ReaderFieldTooLong,      // then the line the field begins on, its place (1..6), the most bytes a field may have
     ReaderSavedAsUtf8,       // then the line
     ReaderNumberTooLarge,    // then the line, the number's text
+    // The system's refusals of a file read or written, each with the file's name first, then the Japanese reason;
+    // the English wording words the system's error (Problem::systemError) itself.
+    ReaderNotReached,          // a name on the way to the file is no folder
+    ReaderCannotOpen,          //
+    ReaderFailedPartWay,       //
+    ReaderUnreadable,          // the file's name alone: opened, it could not be read
+    WriterCannotSave,          //
+    WriterCannotSavePutBack,   // after the files replaced before it were put back
+    WriterCannotKeepOld,       // the file it replaces could not be read for a copy: then the reader's message
+    WriterCannotMakeFolder,    // the folder's name first
+    WriterFolderMadeUnsynced,  // the folder's name first
+    WriterFolderUnsynced,      // the folder's name first: every file is new, a power cut may undo some
+    WriterPutBackFailed,       // then the files new and the files as they were, in Japanese, then in English
+    // What stands at a file to be saved, that it may not be replaced, with the file's name first.
+    WriterTargetIsLink,          // then the link's target
+    WriterTargetIsReparsePoint,  //
+    WriterTargetNotAFile,        //
+    WriterTargetImmutable,       //
+    WriterTargetReadOnly,        //
+    WriterFolderIsAFile,         // the folder's name first, then the file that stands in its way
+    // A file larger than the reader takes, with its name first.
+    ReaderFileTooLarge,      // then its size, the most bytes read
+    ReaderFileGrewTooLarge,  // then the most bytes read, which it holds more than
     // What the editor says of a file it reads although the quiz refuses it, with the file's name first.
     RecoveredFromUtf8,       //
-    RecoveredShortOfFields,  // then how many fields it holds, the names of those it lacks in Japanese
+    RecoveredShortOfFields,  // then how many fields it holds, the names of those it lacks in Japanese and in English
     RecoveredFieldMissing,   //
 };
 // Every kind, for tables over them.
@@ -88,6 +113,7 @@ struct Problem {
     std::string message;  // one line: never a raw line break; the Japanese wording of kind and arguments
     ProblemKind kind = ProblemKind::Worded;
     std::vector<std::string> arguments = {};  // what the wording quotes, as text (ProblemKind tells which)
+    std::error_code systemError = {};         // the operating system's answer, where it is the reason
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Problem& problem) {

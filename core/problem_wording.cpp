@@ -6,6 +6,7 @@
 
 #include "core/question_fields.h"
 #include "platform/system_language.h"
+#include "platform/system_reason.h"
 
 namespace tamvesio {
 namespace {
@@ -129,6 +130,9 @@ constexpr std::array<KindPatterns, ProblemKindCount> Patterns{{
       "exported. Give it another name.",
       nullptr}},
     {ProblemKind::ExportQuestionMissing, {"問題 %1 がありません。", nullptr}, {"Question %1 is missing.", nullptr}},
+    {ProblemKind::ExportFolderMissing,
+     {"フォルダー「%1」が見つかりません。", nullptr},
+     {"The folder “%1” is not there.", nullptr}},
     {ProblemKind::CsvIsWorkbook,
      {"ファイル「%1」は CSV ではなく、表計算ソフトのブック（.xlsx、.ods、.xls の形式）です。表計算ソフトで開き、"
       "「名前を付けて保存」で形式を「CSV UTF-8」か「CSV (コンマ区切り)」にして保存し直してください。",
@@ -234,6 +238,91 @@ constexpr std::array<KindPatterns, ProblemKindCount> Patterns{{
     {ProblemKind::ReaderNumberTooLarge,
      {"ファイル「%1」の %2 行目の問題番号「%3」が大きすぎます（-32768 から 32767 まで）。", nullptr},
      {"The question number “%3” on line %2 of the file “%1” is too large (-32768 to 32767).", nullptr}},
+    {ProblemKind::ReaderNotReached,
+     {"ファイル「%1」が見つかりません。%2", nullptr},
+     {"The file “%1” is not there: %r.", nullptr}},
+    {ProblemKind::ReaderCannotOpen,
+     {"ファイル「%1」を開けません。%2", nullptr},
+     {"The file “%1” cannot be opened: %r.", nullptr}},
+    {ProblemKind::ReaderFailedPartWay,
+     {"ファイル「%1」を読み取る途中で失敗しました。%2", nullptr},
+     {"Reading the file “%1” failed part way: %r.", nullptr}},
+    {ProblemKind::ReaderUnreadable,
+     {"ファイル「%1」を読めません。", nullptr},
+     {"The file “%1” cannot be read.", nullptr}},
+    // The safe writer's own (platform/file_writer.cpp).
+    {ProblemKind::WriterCannotSave,
+     {"ファイル「%1」を保存できません。%2どのファイルも元のままです。", nullptr},
+     {"The file “%1” cannot be saved: %r. Every file is as it was.", nullptr}},
+    {ProblemKind::WriterCannotSavePutBack,
+     {"ファイル「%1」を保存できません。%2置き換えたファイルは元に戻しました。どのファイルも元のままです。", nullptr},
+     {"The file “%1” cannot be saved: %r. The files replaced before it were put back: every file is as it was.",
+      nullptr}},
+    {ProblemKind::WriterCannotKeepOld,
+     {"ファイル「%1」を保存できません。元のファイルを読めないため、控えを作れません。%2どのファイルも元のままです。",
+      nullptr},
+     {"The file “%1” cannot be saved: the file it replaces cannot be read to keep a copy of it (%r). Every file is as "
+      "it was.",
+      nullptr}},
+    {ProblemKind::WriterCannotMakeFolder,
+     {"フォルダー「%1」を作れません。%2", nullptr},
+     {"The folder “%1” cannot be made: %r.", nullptr}},
+    {ProblemKind::WriterFolderMadeUnsynced,
+     {"フォルダー「%1」を作りましたが、ディスクに書き込めません。%2", nullptr},
+     {"The folder “%1” was made, but it cannot be written to the disk: %r.", nullptr}},
+    {ProblemKind::WriterFolderUnsynced,
+     {"フォルダー「%1」の変更をディスクに書き込めません。%"
+      "2ファイルはどれも新しい内容に置き換えましたが、電源が切れると元に戻るものがあるかもしれません。",
+      nullptr},
+     {"The changes to the folder “%1” cannot be written to the disk: %r. Every file was replaced with its new content, "
+      "but after a power cut some may be as they were.",
+      nullptr}},
+    {ProblemKind::WriterPutBackFailed,
+     {"ファイル「%1」を保存できません。%2置き換えたファイルを元に戻せませんでした。新しい内容のファイル: "
+      "%3。元のままのファイル: %4。",
+      nullptr},
+     {"The file “%1” cannot be saved: %r. The files replaced before it could not be put back. Files with their new "
+      "content: %5. Files as they were: %6.",
+      nullptr}},
+    {ProblemKind::WriterTargetIsLink,
+     {"ファイル「%1」を保存できません。その名前で置かれているのは「%"
+      "2」へのシンボリックリンクです。セットのフォルダーの外を書き換えないよう、リンクを通しては保存しません。どのファ"
+      "イルも元のままです。",
+      nullptr},
+     {"The file “%1” cannot be saved: what stands at that name is a symbolic link to “%2”. Nothing is saved through a "
+      "link, so that nothing outside the set's folder changes. Every file is as it was.",
+      nullptr}},
+    {ProblemKind::WriterTargetIsReparsePoint,
+     {"ファイル「%"
+      "1」を保存できません。その名前で置かれているのはリンク（リパースポイント）です。セットのフォルダーの外を書き換え"
+      "ないよう、リンクを通しては保存しません。どのファイルも元のままです。",
+      nullptr},
+     {"The file “%1” cannot be saved: what stands at that name is a link (a reparse point). Nothing is saved through a "
+      "link, so that nothing outside the set's folder changes. Every file is as it was.",
+      nullptr}},
+    {ProblemKind::WriterTargetNotAFile,
+     {"ファイル「%1」を保存できません。その名前で置かれているのはファイルではありません。どのファイルも元のままです。",
+      nullptr},
+     {"The file “%1” cannot be saved: what stands at that name is no file. Every file is as it was.", nullptr}},
+    {ProblemKind::WriterTargetImmutable,
+     {"ファイル「%"
+      "1」を保存できません。書き換えが禁止されたファイルです（変更不可か追記のみの属性）。どのファイルも元のままです。",
+      nullptr},
+     {"The file “%1” cannot be saved: it is marked so that it may not be changed (immutable or append-only). Every "
+      "file is as it was.",
+      nullptr}},
+    {ProblemKind::WriterTargetReadOnly,
+     {"ファイル「%1」を保存できません。読み取り専用のファイルです。どのファイルも元のままです。", nullptr},
+     {"The file “%1” cannot be saved: it is read-only. Every file is as it was.", nullptr}},
+    {ProblemKind::WriterFolderIsAFile,
+     {"フォルダー「%1」を作れません。「%2」はフォルダーではなくファイルです。", nullptr},
+     {"The folder “%1” cannot be made: “%2” is a file, not a folder.", nullptr}},
+    {ProblemKind::ReaderFileTooLarge,
+     {"ファイル「%1」は %2 バイトあり、大きすぎます。読み込めるのは %3 バイトまでです。", nullptr},
+     {"The file “%1” is too large: it holds %2 bytes, and at most %3 are read.", nullptr}},
+    {ProblemKind::ReaderFileGrewTooLarge,
+     {"ファイル「%1」は %2 バイトを超えていて、大きすぎます。読み込めるのは %2 バイトまでです。", nullptr},
+     {"The file “%1” is too large: it holds more than %2 bytes, the most that is read.", nullptr}},
     {ProblemKind::RecoveredFromUtf8,
      {"ファイル「%1」は UTF-8 で保存されていて、クイズはこのままでは読めません。保存すると Shift-JIS（コードページ "
       "932）で書きます。",
@@ -245,7 +334,9 @@ constexpr std::array<KindPatterns, ProblemKindCount> Patterns{{
      {"ファイル「%1」には項目が %2 つしかなく（%3がありません）、クイズはこのままでは読めません。保存すると 6 つの"
       "項目をそろえて書きます。",
       nullptr},
-     {"The file “%1” holds only %2 of the 6 fields, which the quiz cannot read as it is. Save writes all 6.", nullptr}},
+     {"The file “%1” holds only %2 of the 6 fields (%4 missing), which the quiz cannot read as it is. Save writes all "
+      "6.",
+      nullptr}},
     {ProblemKind::RecoveredFieldMissing,
      {"「%f」がファイルにありません。入力してから保存してください。", nullptr},
      {"%f is not in the file. Fill it in before saving.", nullptr}},
@@ -273,18 +364,26 @@ int LastPlaceholder(std::string_view pattern) {
     return last;
 }
 
+// What a pattern names besides its arguments.
+struct Named {
+    std::string_view fieldName;  // %f
+    std::string fieldPlace;      // %p
+    std::string reason;          // %r
+};
+
 // Replaces each placeholder of `pattern` in one pass, so that an argument holding "%1" stays as it is.
-std::string Substitute(std::string_view pattern, const std::vector<std::string>& values, std::string_view fieldName,
-                       const std::string& fieldPlace) {
+std::string Substitute(std::string_view pattern, const std::vector<std::string>& values, const Named& named) {
     std::string out;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
         if (pattern[i] == '%' && next >= '1' && next <= '9' && static_cast<std::size_t>(next - '1') < values.size()) {
             out += values[next - '1'];
         } else if (pattern[i] == '%' && next == 'f') {
-            out += fieldName;
+            out += named.fieldName;
         } else if (pattern[i] == '%' && next == 'p') {
-            out += fieldPlace;
+            out += named.fieldPlace;
+        } else if (pattern[i] == '%' && next == 'r') {
+            out += named.reason;
         } else {
             out += pattern[i];
             continue;
@@ -296,6 +395,12 @@ std::string Substitute(std::string_view pattern, const std::vector<std::string>&
 
 std::string FieldPlace(int field) { return field == WholeFile ? std::string() : std::to_string(field + 1); }
 
+// The system's answer behind a problem, in the only language the system is asked in here: English. A Japanese
+// wording quotes the program's own Japanese reason among the arguments instead.
+std::string SystemReason(const Problem& problem) {
+    return problem.systemError ? EnglishSystemReason(problem.systemError) : "the system gave no reason";
+}
+
 }  // namespace
 
 ProblemPattern JapanesePattern(ProblemKind kind) { return Patterns[static_cast<int>(kind)].japanese; }
@@ -304,7 +409,8 @@ ProblemPattern EnglishPattern(ProblemKind kind) { return Patterns[static_cast<in
 
 std::string FillPattern(const ProblemPattern& pattern, std::string_view separator, std::string_view fieldName,
                         const Problem& problem) {
-    const std::string place = FieldPlace(problem.field);
+    const bool reason = std::string_view(pattern.sentence).find("%r") != std::string_view::npos;
+    const Named named{fieldName, FieldPlace(problem.field), reason ? SystemReason(problem) : std::string()};
     std::vector<std::string> values = problem.arguments;
     if (pattern.item != nullptr) {
         // The pattern's own arguments come first; the rest, item by item, make its last one.
@@ -315,12 +421,12 @@ std::string FillPattern(const ProblemPattern& pattern, std::string_view separato
             const std::vector<std::string> item(
                 problem.arguments.begin() + static_cast<std::ptrdiff_t>(i),
                 problem.arguments.begin() + static_cast<std::ptrdiff_t>(std::min(i + itemSize, values.size())));
-            items += (items.empty() ? "" : std::string(separator)) + Substitute(pattern.item, item, fieldName, place);
+            items += (items.empty() ? "" : std::string(separator)) + Substitute(pattern.item, item, named);
         }
         values.resize(std::min(own, values.size()));
         values.push_back(items);
     }
-    return Substitute(pattern.sentence, values, fieldName, place);
+    return Substitute(pattern.sentence, values, named);
 }
 
 std::string JapaneseWording(const Problem& problem) {
@@ -345,14 +451,14 @@ std::string EnglishDiagnosticLine(const Problem& problem) {
            (problem.severity == Severity::Error ? ": error: " : ": warning: ") + EnglishWording(problem);
 }
 
-Problem ReaderProblem(std::string file, const RunTimeError& error) {
+Problem FileErrorProblem(std::string file, const RunTimeError& error) {
     struct Refusal {
         ErrorCode code;
         std::size_t arguments;
         ProblemKind kind;
     };
     // A code may stand for more than one message (BadFileFormat): the one whose Japanese is the message is taken.
-    constexpr std::array<Refusal, 8> Refusals{{
+    constexpr std::array<Refusal, 27> Refusals{{
         {ErrorCode::FileNotFound, 1, ProblemKind::ReaderFileMissing},
         {ErrorCode::NotARegularFile, 2, ProblemKind::ReaderNotAFile},
         {ErrorCode::InputPastEnd, 2, ProblemKind::ReaderEndsBeforeField},
@@ -361,6 +467,25 @@ Problem ReaderProblem(std::string file, const RunTimeError& error) {
         {ErrorCode::FieldTooLong, 4, ProblemKind::ReaderFieldTooLong},
         {ErrorCode::BadFileFormat, 2, ProblemKind::ReaderSavedAsUtf8},
         {ErrorCode::Overflow, 3, ProblemKind::ReaderNumberTooLarge},
+        {ErrorCode::FileNotFound, 2, ProblemKind::ReaderNotReached},
+        {ErrorCode::CannotRead, 2, ProblemKind::ReaderCannotOpen},
+        {ErrorCode::CannotRead, 2, ProblemKind::ReaderFailedPartWay},
+        {ErrorCode::CannotRead, 1, ProblemKind::ReaderUnreadable},
+        {ErrorCode::FileTooLarge, 3, ProblemKind::ReaderFileTooLarge},
+        {ErrorCode::FileTooLarge, 2, ProblemKind::ReaderFileGrewTooLarge},
+        {ErrorCode::CannotWrite, 2, ProblemKind::WriterCannotSave},
+        {ErrorCode::CannotWrite, 2, ProblemKind::WriterCannotSavePutBack},
+        {ErrorCode::CannotWrite, 2, ProblemKind::WriterCannotKeepOld},
+        {ErrorCode::CannotWrite, 2, ProblemKind::WriterCannotMakeFolder},
+        {ErrorCode::CannotWrite, 2, ProblemKind::WriterFolderMadeUnsynced},
+        {ErrorCode::WrittenInPart, 2, ProblemKind::WriterFolderUnsynced},
+        {ErrorCode::WrittenInPart, 6, ProblemKind::WriterPutBackFailed},
+        {ErrorCode::CannotWrite, 2, ProblemKind::WriterTargetIsLink},
+        {ErrorCode::CannotWrite, 1, ProblemKind::WriterTargetIsReparsePoint},
+        {ErrorCode::CannotWrite, 1, ProblemKind::WriterTargetNotAFile},
+        {ErrorCode::CannotWrite, 1, ProblemKind::WriterTargetImmutable},
+        {ErrorCode::CannotWrite, 1, ProblemKind::WriterTargetReadOnly},
+        {ErrorCode::CannotWrite, 2, ProblemKind::WriterFolderIsAFile},
     }};
     Problem problem{std::move(file), error.line(), WholeFile, Severity::Error, error.what()};
     for (const Refusal& refusal : Refusals) {
@@ -368,6 +493,7 @@ Problem ReaderProblem(std::string file, const RunTimeError& error) {
             Problem kinded = problem;
             kinded.kind = refusal.kind;
             kinded.arguments = error.arguments();
+            kinded.systemError = error.systemError();
             if (JapaneseWording(kinded) == problem.message) {
                 return kinded;
             }
@@ -376,8 +502,22 @@ Problem ReaderProblem(std::string file, const RunTimeError& error) {
     return problem;
 }
 
+Problem FailureProblem(const std::exception& failure) {
+    if (const auto* refusal = dynamic_cast<const ProblemError*>(&failure)) {
+        return refusal->problem();
+    }
+    if (const auto* error = dynamic_cast<const RunTimeError*>(&failure)) {
+        return FileErrorProblem({}, *error);
+    }
+    return {{}, 0, WholeFile, Severity::Error, failure.what()};
+}
+
 std::string SystemDiagnosticLine(const Problem& problem) {
     return SystemSpeaksJapanese() ? DiagnosticLine(problem) : EnglishDiagnosticLine(problem);
+}
+
+std::string SystemWording(const Problem& problem) {
+    return SystemSpeaksJapanese() ? JapaneseWording(problem) : EnglishWording(problem);
 }
 
 Problem MakeProblem(std::string file, int line, int field, Severity severity, ProblemKind kind,

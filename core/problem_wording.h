@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,10 +11,10 @@
 namespace tamvesio {
 
 // A problem's sentence is made from a pattern of its kind: %1, %2 ... stand for its arguments in order, %f for
-// the name of its field and %p for the field's place in the file (1..6). A kind whose problem names several
-// things (characters, or pairs of them) has an item pattern as well: the arguments after the pattern's own are
-// taken item by item, each worded by the item pattern and joined by the language's separator, and stand where the
-// pattern's last placeholder is.
+// the name of its field, %p for the field's place in the file (1..6) and %r for the system's answer behind it
+// (Problem::systemError) in English. A kind whose problem names several things (characters, or pairs of them)
+// has an item pattern as well: the arguments after the pattern's own are taken item by item, each worded by the
+// item pattern and joined by the language's separator, and stand where the pattern's last placeholder is.
 struct ProblemPattern {
     const char* sentence;
     const char* item;  // nullptr for a kind that names a fixed number of things
@@ -39,6 +40,8 @@ std::string EnglishWording(const Problem& problem);
 std::string EnglishDiagnosticLine(const Problem& problem);
 // DiagnosticLine under a Japanese locale, EnglishDiagnosticLine under any other (SystemSpeaksJapanese).
 std::string SystemDiagnosticLine(const Problem& problem);
+// The sentence alone, the same way.
+std::string SystemWording(const Problem& problem);
 
 // A file refused as a whole, thrown as the program's run-time error (its message the Japanese wording), with the
 // problem it is so that a front end can word it in its own language.
@@ -53,10 +56,15 @@ private:
     Problem m_problem;
 };
 
-// The quiz reader's refusal of `file` as an error at the line it is about, its message the reader's own: of the
-// kind the error's code tells where the error carries what its message is made from and the kind's Japanese
-// pattern gives that message to the letter; of kind Worded otherwise.
-Problem ReaderProblem(std::string file, const RunTimeError& error);
+// A file's refusal by the quiz's reader, or by the system when a file is read or written, as an error at the line
+// it is about, its message the error's own: of the kind the error's code tells where the error carries what its
+// message is made from and the kind's Japanese pattern gives that message to the letter, with the system's answer
+// where there is one; of kind Worded otherwise. `file` is the name the problem is shown with.
+Problem FileErrorProblem(std::string file, const RunTimeError& error);
+
+// Any failure as a problem to word: a file refused as a whole is its problem, a run-time error its
+// FileErrorProblem (shown with no file's name: its sentence names the file), anything else Worded, its message.
+Problem FailureProblem(const std::exception& failure);
 
 // A problem of `kind` with `arguments`, its message its Japanese wording.
 Problem MakeProblem(std::string file, int line, int field, Severity severity, ProblemKind kind,

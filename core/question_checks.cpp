@@ -239,7 +239,7 @@ std::optional<ParsedQuestion> ReadQuestionFile(const std::filesystem::path& path
         return ParseQuestionWithLines(file, shownName);
     } catch (const RunTimeError& error) {
         // The program's own message, at the line it is about (0 when the file cannot be opened).
-        problems.push_back(ReaderProblem(shownName, error));
+        problems.push_back(FileErrorProblem(shownName, error));
         return std::nullopt;
     }
 }

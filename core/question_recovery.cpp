@@ -39,10 +39,13 @@ bool IsUtf8Text(std::string_view joined, bool byteOrderMark) {
            (HasMultiByteCharacter(joined) && DecodeCp932(joined).find(Replacement) != std::string::npos);
 }
 
-std::string QuotedNames(int from, int to) {
+// The names of fields `from` to `to`, each quoted, in Japanese 「答え」、「表示する正解」 or in English
+// “Answer”, “Shown answer”.
+std::string QuotedNames(int from, int to, bool english) {
     std::string names;
     for (int field = from; field <= to; ++field) {
-        names += (field == from ? "「" : "、「") + FieldName(field) + "」";
+        const std::string name = english ? QuestionFields[field].englishName : QuestionFields[field].name;
+        names += (field == from ? "" : english ? ", " : "、") + (english ? "“" + name + "”" : "「" + name + "」");
     }
     return names;
 }
@@ -102,7 +105,8 @@ Problems RecoveryWarnings(const Recovery& recovery, const std::string& shownName
     if (recovery.fieldsInFile < count) {
         warnings.push_back(MakeProblem(
             shownName, line, WholeFile, Severity::Warning, ProblemKind::RecoveredShortOfFields,
-            {shownName, std::to_string(recovery.fieldsInFile), QuotedNames(recovery.fieldsInFile, count - 1)}));
+            {shownName, std::to_string(recovery.fieldsInFile), QuotedNames(recovery.fieldsInFile, count - 1, false),
+             QuotedNames(recovery.fieldsInFile, count - 1, true)}));
     }
     return warnings;
 }

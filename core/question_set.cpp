@@ -31,7 +31,7 @@ QuestionSlot LoadSlot(const fs::path& path) {
         file.close();
         const std::optional<std::string> bytes = ReadStampedBytes(path);
         if (!bytes) {
-            throw RunTimeError(ErrorCode::CannotRead, "ファイル「" + shownName + "」を読めません。");
+            throw RunTimeError(ErrorCode::CannotRead, "ファイル「" + shownName + "」を読めません。", 0, {shownName});
         }
         slot.stamp = StampOf(path, *bytes);
         if (std::optional<RecoveredQuestion> recovered = RecoverQuestion(*bytes, shownName)) {
@@ -45,11 +45,12 @@ QuestionSlot LoadSlot(const fs::path& path) {
         slot.record = std::move(parsed.record);
         slot.lines = parsed.lines;
     } catch (const RunTimeError& error) {
-        Problem problem = ReaderProblem(shownName, error);
+        Problem problem = FileErrorProblem(shownName, error);
         slot.loadError = std::move(problem.message);
         slot.loadErrorLine = problem.line;
         slot.loadKind = problem.kind;
         slot.loadArguments = std::move(problem.arguments);
+        slot.loadSystemError = problem.systemError;
         if (!slot.stamp.exists) {
             slot.stamp = StampOf(path);
         }
@@ -63,6 +64,7 @@ Problem LoadProblem(const QuestionSlot& slot, std::string file) {
     Problem problem{std::move(file), slot.loadErrorLine, WholeFile, Severity::Error, slot.loadError};
     problem.kind = slot.loadKind;
     problem.arguments = slot.loadArguments;
+    problem.systemError = slot.loadSystemError;
     return problem;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/problem.h"
@@ -23,6 +24,7 @@ struct QuestionSlot {
     int loadErrorLine = 0;                       // the line that message is about; 0 for the file as a whole
     ProblemKind loadKind = ProblemKind::Worded;  // what that message says, for each language to word it
     std::vector<std::string> loadArguments;      // what it is made from (ProblemKind tells which)
+    std::error_code loadSystemError;             // the system's answer, where it is the reason
     FileStamp stamp;                             // what the file was when read, to tell a change by another program
     bool onDisk = false;                         // something stood at the file's path, readable or not
     std::optional<Recovery> recovered;           // the quiz refuses the file, but `record` holds what it shows

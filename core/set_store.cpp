@@ -255,8 +255,8 @@ Problems ExportSet(const QuestionSet& set, const fs::path& folder, const fs::pat
 Problems ExportFolder(const fs::path& folder, const fs::path& csv) {
     const fs::path questions = QuestionFolderOf(folder);
     if (!IsFolder(questions)) {
-        throw RunTimeError(ErrorCode::FileNotFound,
-                           "フォルダー「" + questions.generic_string() + "」が見つかりません。");
+        throw ProblemError(MakeProblem(questions.generic_string(), 0, WholeFile, Severity::Error,
+                                       ProblemKind::ExportFolderMissing, {questions.generic_string()}));
     }
     const QuestionSet set = LoadQuestionSet(questions);
     Problems problems = ExportSet(set, questions, csv);

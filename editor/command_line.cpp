@@ -106,7 +106,7 @@ Problems AllProblems(const ImportPlan& plan) {
 }
 
 void PrintFailure(std::ostream& out, const std::exception& failure) {
-    out << ProgramName << InSystemLanguage(": エラー: ", ": error: ") << failure.what() << '\n';
+    out << ProgramName << InSystemLanguage(": エラー: ", ": error: ") << SystemWording(FailureProblem(failure)) << '\n';
 }
 
 }  // namespace

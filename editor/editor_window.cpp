@@ -685,8 +685,12 @@ void EditorWindow::Find(bool backwards) {
         }
     }
     bool wrapped = false;
-    const QModelIndex found = FindCell(*m_model, m_table->currentIndex(), m_findBar->Text(), SearchedColumns, backwards,
-                                       &wrapped, m_findBar->LetterCase());
+    // The problems cell of a row holds all its problems as they are shown, in its tooltip.
+    const bool problems = m_findBar->SearchesProblems();
+    const QModelIndex found =
+        FindCell(*m_model, m_table->currentIndex(), m_findBar->Text(),
+                 problems ? QList<int>{QuestionTableModel::ProblemsColumn} : SearchedColumns, backwards, &wrapped,
+                 m_findBar->LetterCase(), problems ? Qt::ToolTipRole : Qt::EditRole);
     if (!found.isValid()) {
         m_findBar->Tell(tr("見つかりません"));
         return;
@@ -704,7 +708,7 @@ void EditorWindow::Find(bool backwards) {
 void EditorWindow::ReplaceAndFindNext() {
     const QString text = m_findBar->Text();
     const QModelIndex current = m_table->currentIndex();
-    if (text.isEmpty()) {
+    if (text.isEmpty() || m_findBar->SearchesProblems()) {
         m_findBar->OpenToReplace();
         return;
     }
@@ -721,7 +725,7 @@ void EditorWindow::ReplaceAndFindNext() {
 
 void EditorWindow::ReplaceAll() {
     const QString text = m_findBar->Text();
-    if (text.isEmpty()) {
+    if (text.isEmpty() || m_findBar->SearchesProblems()) {
         m_findBar->OpenToReplace();
         return;
     }

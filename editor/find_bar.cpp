@@ -16,7 +16,8 @@
 namespace tamvesio {
 
 QModelIndex FindCell(const QAbstractItemModel& model, const QModelIndex& from, const QString& text,
-                     const QList<int>& columns, bool backwards, bool* wrapped, Qt::CaseSensitivity letterCase) {
+                     const QList<int>& columns, bool backwards, bool* wrapped, Qt::CaseSensitivity letterCase,
+                     int role) {
     if (wrapped) {
         *wrapped = false;
     }
@@ -38,7 +39,7 @@ QModelIndex FindCell(const QAbstractItemModel& model, const QModelIndex& from, c
         const int unwrapped = start + step * i;
         const int cell = ((unwrapped % cells) + cells) % cells;
         const QModelIndex index = model.index(cell / perRow, columns[cell % perRow]);
-        if (model.data(index, Qt::EditRole).toString().contains(text, letterCase)) {
+        if (model.data(index, role).toString().contains(text, letterCase)) {
             if (wrapped) {
                 *wrapped = unwrapped < 0 || unwrapped >= cells;
             }
@@ -89,12 +90,19 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     m_matchCase->setAccessibleName(WithoutMnemonic(m_matchCase->text()));
     connect(m_matchCase, &QCheckBox::toggled, m_outcome, &QLabel::clear);
 
+    m_problems = new QCheckBox(tr("問題点を検索(&O)"));
+    m_problems->setObjectName(QStringLiteral("findProblems"));
+    m_problems->setAccessibleName(WithoutMnemonic(m_problems->text()));
+    m_problems->setToolTip(tr("文字の列ではなく「エラーと警告」の列を検索します"));
+    connect(m_problems, &QCheckBox::toggled, m_outcome, &QLabel::clear);
+
     auto* findRow = new QHBoxLayout;
     findRow->addWidget(label);
     findRow->addWidget(m_box, 2);
     findRow->addWidget(previous);
     findRow->addWidget(next);
     findRow->addWidget(m_matchCase);
+    findRow->addWidget(m_problems);
     findRow->addWidget(m_outcome, 1);
     findRow->addWidget(close);
 
@@ -130,6 +138,11 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     layout->addLayout(findRow);
     layout->addWidget(m_replaceRow);
     m_replaceRow->hide();
+    // A problem is the check's, not the teacher's text: there is nothing in it to replace.
+    connect(m_problems, &QCheckBox::toggled, this, [this](bool problems) {
+        m_replaceRow->setDisabled(problems);
+        m_box->setPlaceholderText(problems ? tr("エラーと警告の中の文字") : tr("セルの中の文字"));
+    });
 
     connect(previous, &QToolButton::clicked, this, [this] { emit FindRequested(true); });
     connect(next, &QToolButton::clicked, this, [this] { emit FindRequested(false); });
@@ -149,6 +162,7 @@ void FindBar::Open() {
 }
 
 void FindBar::OpenToReplace() {
+    m_problems->setChecked(false);  // what is replaced is the texts
     m_replaceRow->show();
     show();
     m_box->setFocus(Qt::ShortcutFocusReason);
@@ -162,6 +176,8 @@ QString FindBar::Replacement() const { return m_replacement->text(); }
 Qt::CaseSensitivity FindBar::LetterCase() const {
     return m_matchCase->isChecked() ? Qt::CaseSensitive : Qt::CaseInsensitive;
 }
+
+bool FindBar::SearchesProblems() const { return m_problems->isChecked(); }
 
 void FindBar::Tell(const QString& outcome) {
     m_outcome->setText(outcome);

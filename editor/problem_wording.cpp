@@ -31,4 +31,6 @@ QString ProblemSentence(const Problem& problem) {
                                               separator, fieldName, problem));
 }
 
+QString FailureSentence(const std::exception& error) { return ProblemSentence(FailureProblem(error)); }
+
 }  // namespace tamvesio

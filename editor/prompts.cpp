@@ -132,7 +132,7 @@ void Prompts::TellSaveRefused(QWidget* parent, const std::vector<QuestionProblem
 void Prompts::TellFailure(QWidget* parent, const QString& what, const std::exception& error) {
     QMessageBox box(QMessageBox::Critical, what, what, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("failureBox"));
-    box.setInformativeText(QString::fromStdString(error.what()));
+    box.setInformativeText(FailureSentence(error));
     box.exec();
 }
 
@@ -196,7 +196,7 @@ void Prompts::TellUnexpectedError(QWidget* parent, const std::exception& error) 
                     tr("予期しないエラーが起きたため、いまの操作は途中で止まりました。"), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("unexpectedErrorBox"));
     box.setInformativeText(
-        QString::fromUtf8(error.what()) + QStringLiteral("\n\n") +
+        FailureSentence(error) + QStringLiteral("\n\n") +
         tr("問題集は、保存していない変更も含めて、このウィンドウにそのまま残っています。保存できます。"));
     box.exec();
 }

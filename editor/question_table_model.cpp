@@ -214,6 +214,7 @@ void QuestionTableModel::MarkSaved(const std::filesystem::path& folder, const st
         slot.loadErrorLine = 0;
         slot.loadKind = ProblemKind::Worded;
         slot.loadArguments.clear();
+        slot.loadSystemError.clear();
         m_onDisk[number - 1] = slot.record;
         if (slot.recovered) {
             slot.recovered.reset();  // the file is code page 932 now, with its six fields

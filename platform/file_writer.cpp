@@ -28,19 +28,36 @@ std::string Named(const fs::path& path) { return "ファイル「" + path.string
 
 fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
 
-[[noreturn]] void Refuse(const fs::path& path, const std::string& reason, const std::string& state) {
-    throw RunTimeError(ErrorCode::CannotWrite, Named(path) + "を保存できません。" + reason + state);
+// The file and what the reason names besides it are the message's arguments.
+[[noreturn]] void Refuse(const fs::path& path, const std::string& reason, const std::string& state,
+                         const std::vector<std::string>& quoted = {}) {
+    std::vector<std::string> arguments{path.string()};
+    arguments.insert(arguments.end(), quoted.begin(), quoted.end());
+    throw RunTimeError(ErrorCode::CannotWrite, Named(path) + "を保存できません。" + reason + state, 0,
+                       std::move(arguments));
 }
 
-// "フォルダー「q」の 1.txt、2.txt" when all are in one folder, else each path whole.
-std::string ListOf(const std::vector<fs::path>& paths) {
+// The same where the system refused with `error`: the file and the Japanese reason are the message's arguments,
+// and the error goes with them.
+[[noreturn]] void RefuseFor(int error, const fs::path& path, const std::string& failure, const std::string& state) {
+    const std::string reason = failure + ReasonOf(error, path);
+    throw RunTimeError(ErrorCode::CannotWrite, Named(path) + "を保存できません。" + reason + state, 0,
+                       {path.string(), reason}, writer_steps::CodeOf(error));
+}
+
+// "フォルダー「q」の 1.txt、2.txt" when all are in one folder, else each path whole; in English
+// "1.txt, 2.txt in the folder “q”".
+std::string ListOf(const std::vector<fs::path>& paths, bool english = false) {
     const bool oneFolder = std::all_of(paths.begin(), paths.end(),
                                        [&](const fs::path& path) { return FolderOf(path) == FolderOf(paths[0]); });
-    std::string list = oneFolder ? "フォルダー「" + FolderOf(paths[0]).string() + "」の " : "";
+    std::string list = oneFolder && !english ? "フォルダー「" + FolderOf(paths[0]).string() + "」の " : "";
     for (const fs::path& path : paths) {
-        list += (&path == &paths[0] ? "" : "、") + (oneFolder ? path.filename().string() : path.string());
+        list += (&path == &paths[0] ? ""
+                 : english          ? ", "
+                                    : "、") +
+                (oneFolder ? path.filename().string() : path.string());
     }
-    return list;
+    return oneFolder && english ? list + " in the folder “" + FolderOf(paths[0]).string() + "”" : list;
 }
 
 // The writer's own files beside the targets, removed again unless a rename took them.
@@ -84,7 +101,7 @@ void WriteTemporary(Step& step, FileSystemCalls& calls, FilesBeside& beside) {
     step.temporary = writer_names::ForFile(step.target, Role::Temporary);
     const int error = beside.Write(step.temporary, *step.bytes, step.target, calls);
     if (error != 0) {
-        Refuse(step.target, ReasonOf(error, step.target), NothingChanged);
+        RefuseFor(error, step.target, "", NothingChanged);
     }
 }
 
@@ -98,12 +115,14 @@ void KeepOld(Step& step, FileSystemCalls& calls, FilesBeside& beside) {
         try {
             bytes = ReadWholeFile(step.target, std::numeric_limits<std::size_t>::max());
         } catch (const RunTimeError& failure) {
-            Refuse(step.target, "元のファイルを読めないため、控えを作れません。" + std::string(failure.what()),
-                   NothingChanged);
+            const std::string reason = "元のファイルを読めないため、控えを作れません。" + std::string(failure.what());
+            throw RunTimeError(ErrorCode::CannotWrite,
+                               Named(step.target) + "を保存できません。" + reason + NothingChanged, 0,
+                               {step.target.string(), std::string(failure.what())}, failure.systemError());
         }
         error = beside.Write(second, bytes, step.target, calls);
         if (error != 0) {
-            Refuse(step.target, "元のファイルの控えを作れません。" + ReasonOf(error, step.target), NothingChanged);
+            RefuseFor(error, step.target, "元のファイルの控えを作れません。", NothingChanged);
         }
     } else {
         beside.Add(second);
@@ -130,8 +149,7 @@ void KeepOld(Step& step, FileSystemCalls& calls, FilesBeside& beside) {
     }
     const fs::path& path = steps[failed].target;
     if (fresh.empty()) {
-        Refuse(path, ReasonOf(error, path),
-               (failed > 0 ? "置き換えたファイルは元に戻しました。" : "") + NothingChanged);
+        RefuseFor(error, path, "", (failed > 0 ? "置き換えたファイルは元に戻しました。" : "") + NothingChanged);
     }
     std::reverse(fresh.begin(), fresh.end());
     std::vector<fs::path> old;
@@ -140,10 +158,13 @@ void KeepOld(Step& step, FileSystemCalls& calls, FilesBeside& beside) {
             old.push_back(step.target);
         }
     }
+    const std::string reason = ReasonOf(error, path);
     throw RunTimeError(ErrorCode::WrittenInPart,
-                       Named(path) + "を保存できません。" + ReasonOf(error, path) +
+                       Named(path) + "を保存できません。" + reason +
                            "置き換えたファイルを元に戻せませんでした。新しい内容のファイル: " + ListOf(fresh) +
-                           "。元のままのファイル: " + ListOf(old) + "。");
+                           "。元のままのファイル: " + ListOf(old) + "。",
+                       0, {path.string(), reason, ListOf(fresh), ListOf(old), ListOf(fresh, true), ListOf(old, true)},
+                       writer_steps::CodeOf(error));
 }
 
 // The first file written into each folder, to name the folder by in a message.
@@ -165,8 +186,11 @@ void WriteFilesAtomically(const std::vector<FileToWrite>& files, FileSystemCalls
     std::vector<Step> steps;
     for (const FileToWrite& file : files) {
         const writer_steps::Target target = writer_steps::Inspect(file.path);
+        if (target.error) {
+            RefuseFor(target.error.value(), file.path, "", NothingChanged);
+        }
         if (!target.refusal.empty()) {
-            Refuse(file.path, target.refusal, NothingChanged);
+            Refuse(file.path, target.refusal, NothingChanged, target.quoted);
         }
         steps.push_back({file.path, &file.bytes, target.exists, {}, {}});
     }
@@ -195,11 +219,13 @@ void WriteFilesAtomically(const std::vector<FileToWrite>& files, FileSystemCalls
         }
     }
     if (unsynced) {
+        const std::string folder = FolderOf(unsynced->first).string();
+        const std::string reason = ReasonOf(unsynced->second, unsynced->first);
         throw RunTimeError(ErrorCode::WrittenInPart,
-                           "フォルダー「" + FolderOf(unsynced->first).string() +
-                               "」の変更をディスクに書き込めません。" + ReasonOf(unsynced->second, unsynced->first) +
+                           "フォルダー「" + folder + "」の変更をディスクに書き込めません。" + reason +
                                "ファイルはどれも新しい内容に置き換えましたが、電源が切れると元に戻るものがある"
-                               "かもしれません。");
+                               "かもしれません。",
+                           0, {folder, reason}, writer_steps::CodeOf(unsynced->second));
     }
 }
 
@@ -213,8 +239,10 @@ std::vector<fs::path> CreateFolderDurably(const fs::path& given, FileSystemCalls
             break;
         }
         if (fs::exists(status)) {
-            throw RunTimeError(ErrorCode::CannotWrite, "フォルダー「" + path.string() + "」を作れません。「" +
-                                                           folder.string() + "」はフォルダーではなくファイルです。");
+            throw RunTimeError(ErrorCode::CannotWrite,
+                               "フォルダー「" + path.string() + "」を作れません。「" + folder.string() +
+                                   "」はフォルダーではなくファイルです。",
+                               0, {path.string(), folder.string()});
         }
         missing.push_back(folder);
         if (folder == folder.parent_path()) {
@@ -229,15 +257,18 @@ std::vector<fs::path> CreateFolderDurably(const fs::path& given, FileSystemCalls
             continue;  // made by another writer at the same moment
         }
         if (error != 0) {
-            throw RunTimeError(ErrorCode::CannotWrite,
-                               "フォルダー「" + folder->string() + "」を作れません。" + ReasonOf(error, *folder));
+            const std::string reason = ReasonOf(error, *folder);
+            throw RunTimeError(ErrorCode::CannotWrite, "フォルダー「" + folder->string() + "」を作れません。" + reason,
+                               0, {folder->string(), reason}, writer_steps::CodeOf(error));
         }
         made.push_back(*folder);
         error = calls.SyncFolder(FolderOf(*folder));
         if (error != 0) {
-            throw RunTimeError(ErrorCode::CannotWrite, "フォルダー「" + folder->string() +
-                                                           "」を作りましたが、ディスクに書き込めません。" +
-                                                           ReasonOf(error, *folder));
+            const std::string reason = ReasonOf(error, *folder);
+            throw RunTimeError(
+                ErrorCode::CannotWrite,
+                "フォルダー「" + folder->string() + "」を作りましたが、ディスクに書き込めません。" + reason, 0,
+                {folder->string(), reason}, writer_steps::CodeOf(error));
         }
     }
     return made;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -27,11 +28,17 @@ enum class ErrorCode {
 // or a question author, and names the file or the value concerned. An error about one place in a file also
 // carries that line, so that a tool can point at it without reading the message. A refusal of the quiz's reader
 // that a front end words in its own language carries the values its message is made from, in the message's
-// order (the file's name first), so that the front end need not read them out of the message.
+// order (the file's name first), so that the front end need not read them out of the message. An error that
+// the operating system answered carries that answer too, for a front end to word in its own language.
 class RunTimeError : public std::runtime_error {
 public:
-    RunTimeError(ErrorCode code, const std::string& message, int line = 0, std::vector<std::string> arguments = {})
-        : std::runtime_error(message), m_code(code), m_line(line), m_arguments(std::move(arguments)) {}
+    RunTimeError(ErrorCode code, const std::string& message, int line = 0, std::vector<std::string> arguments = {},
+                 std::error_code systemError = {})
+        : std::runtime_error(message),
+          m_code(code),
+          m_line(line),
+          m_arguments(std::move(arguments)),
+          m_systemError(systemError) {}
 
     ErrorCode code() const noexcept { return m_code; }
 
@@ -41,10 +48,15 @@ public:
     // What the message is made from; empty when the message is the error's only wording.
     const std::vector<std::string>& arguments() const noexcept { return m_arguments; }
 
+    // What the operating system answered (an errno, or on Windows a system error code); empty when it is not the
+    // reason.
+    const std::error_code& systemError() const noexcept { return m_systemError; }
+
 private:
     ErrorCode m_code;
     int m_line;
     std::vector<std::string> m_arguments;
+    std::error_code m_systemError;
 };
 
 }  // namespace tamvesio

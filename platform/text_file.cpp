@@ -67,9 +67,21 @@ std::string Grouped(std::uintmax_t bytes) {
     return digits;
 }
 
-RunTimeError TooLarge(const fs::path& path, const std::string& size, std::size_t limit) {
-    return RunTimeError(ErrorCode::FileTooLarge, Named(path) + "は " + size + "、大きすぎます。読み込めるのは " +
-                                                     Grouped(limit) + " バイトまでです。");
+// The file's size, when it told one, comes before the limit among the arguments.
+RunTimeError TooLarge(const fs::path& path, const std::string& size, std::vector<std::string> arguments,
+                      std::size_t limit) {
+    arguments.insert(arguments.begin(), path.string());
+    arguments.push_back(Grouped(limit));
+    return RunTimeError(
+        ErrorCode::FileTooLarge,
+        Named(path) + "は " + size + "、大きすぎます。読み込めるのは " + Grouped(limit) + " バイトまでです。", 0,
+        std::move(arguments));
+}
+
+// The system would not give us the file: `failure` says what of it, `error` why.
+RunTimeError Refused(ErrorCode code, const fs::path& path, const std::string& failure, const std::error_code& error) {
+    const std::string reason = Reason(error);
+    return RunTimeError(code, Named(path) + failure + reason, 0, {path.string(), reason}, error);
 }
 
 }  // namespace
@@ -84,13 +96,13 @@ std::ifstream OpenForInput(const fs::path& path) {
             break;
         case fs::file_type::not_found:
             if (error.default_error_condition() == std::errc::not_a_directory) {
-                throw RunTimeError(ErrorCode::FileNotFound, named + "が見つかりません。" + Reason(error));
+                throw Refused(ErrorCode::FileNotFound, path, "が見つかりません。", error);
             }
             throw RunTimeError(ErrorCode::FileNotFound, named + "が見つかりません。", 0, {path.string()});
         case fs::file_type::none:
         case fs::file_type::unknown:
             // The status itself could not be read: a loop of links, a folder on the way that may not be entered.
-            throw RunTimeError(ErrorCode::CannotRead, named + "を開けません。" + Reason(error));
+            throw Refused(ErrorCode::CannotRead, path, "を開けません。", error);
         default:
             // Never opened: a pipe or a device could keep the read waiting for ever.
             throw RunTimeError(ErrorCode::NotARegularFile,
@@ -104,8 +116,7 @@ std::ifstream OpenForInput(const fs::path& path) {
     if (!file.is_open()) {
         // The stream keeps no error of its own; the C library's, left by the failed open, says why.
         const int cause = errno != 0 ? errno : EIO;
-        throw RunTimeError(ErrorCode::CannotRead,
-                           named + "を開けません。" + Reason(std::error_code(cause, std::generic_category())));
+        throw Refused(ErrorCode::CannotRead, path, "を開けません。", std::error_code(cause, std::generic_category()));
     }
     return file;
 }
@@ -115,7 +126,7 @@ std::string ReadWholeFile(const fs::path& path, std::size_t limit) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
     if (!error && size > limit) {
-        throw TooLarge(path, Grouped(size) + " バイトあり", limit);
+        throw TooLarge(path, Grouped(size) + " バイトあり", {Grouped(size)}, limit);
     }
     std::string bytes;
     // On the heap: the browser build's whole stack is 64 KiB.
@@ -127,8 +138,8 @@ std::string ReadWholeFile(const fs::path& path, std::size_t limit) {
         file.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         if (file.bad()) {
             const int cause = errno != 0 ? errno : EIO;
-            throw RunTimeError(ErrorCode::CannotRead, Named(path) + "を読み取る途中で失敗しました。" +
-                                                          Reason(std::error_code(cause, std::generic_category())));
+            throw Refused(ErrorCode::CannotRead, path, "を読み取る途中で失敗しました。",
+                          std::error_code(cause, std::generic_category()));
         }
         bytes.append(buffer.data(), static_cast<std::size_t>(file.gcount()));
         if (file.eof()) {
@@ -136,7 +147,7 @@ std::string ReadWholeFile(const fs::path& path, std::size_t limit) {
         }
     }
     if (bytes.size() > limit) {
-        throw TooLarge(path, Grouped(limit) + " バイトを超えていて", limit);
+        throw TooLarge(path, Grouped(limit) + " バイトを超えていて", {}, limit);
     }
     return bytes;
 }

@@ -40,6 +40,18 @@ std::string MissingFolder(const fs::path& path) {
     return "フォルダー「" + FolderOf(path).string() + "」が見つかりません。";
 }
 
+}  // namespace
+
+std::error_code CodeOf(int error) {
+#ifdef _WIN32
+    return {error, std::system_category()};
+#else
+    return {error, std::generic_category()};
+#endif
+}
+
+namespace {
+
 const std::string LinkRefusal = "セットのフォルダーの外を書き換えないよう、リンクを通しては保存しません。";
 const std::string NotAFile = "その名前で置かれているのはファイルではありません。";
 
@@ -80,7 +92,7 @@ Target Inspect(const fs::path& path) {
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
             return {};
         }
-        return {true, ReasonOf(static_cast<int>(error), path)};
+        return {true, ReasonOf(static_cast<int>(error), path), {}, CodeOf(static_cast<int>(error))};
     }
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
         return {true, "その名前で置かれているのはリンク（リパースポイント）です。" + LinkRefusal};
@@ -96,7 +108,8 @@ Target Inspect(const fs::path& path) {
     const HANDLE handle = CreateFileW(path.wstring().c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        return {true, ReasonOf(static_cast<int>(GetLastError()), path)};
+        const int error = static_cast<int>(GetLastError());
+        return {true, ReasonOf(error, path), {}, CodeOf(error)};
     }
     CloseHandle(handle);
     return {true, ""};
@@ -209,12 +222,15 @@ Target Inspect(const fs::path& path) {
     struct stat status = {};
     if (lstat(path.c_str(), &status) != 0) {
         // A missing folder is told when the temporary file cannot be made in it.
-        return errno == ENOENT ? Target{} : Target{true, ReasonOf(errno, path)};
+        const int error = errno;
+        return error == ENOENT ? Target{} : Target{true, ReasonOf(error, path), {}, CodeOf(error)};
     }
     if (S_ISLNK(status.st_mode)) {
         std::error_code ignored;
         const fs::path to = fs::read_symlink(path, ignored);
-        return {true, "その名前で置かれているのは「" + to.string() + "」へのシンボリックリンクです。" + LinkRefusal};
+        return {true,
+                "その名前で置かれているのは「" + to.string() + "」へのシンボリックリンクです。" + LinkRefusal,
+                {to.string()}};
     }
     if (!S_ISREG(status.st_mode)) {
         return {true, NotAFile};

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "platform/file_system_calls.h"
 
@@ -13,10 +15,15 @@ namespace tamvesio::writer_steps {
 // Why the system refused, in the words of one who saves the file at `path`.
 std::string ReasonOf(int error, const std::filesystem::path& path);
 
+// A step's error number as the system's error: an errno, or on Windows a system error code.
+std::error_code CodeOf(int error);
+
 // What stands at a file to be written, before anything is.
 struct Target {
     bool exists = false;
-    std::string refusal;  // why it may not be replaced (a link, a folder, a file held open), or empty
+    std::string refusal;                   // why it may not be replaced (a link, a folder, a file held open), or empty
+    std::vector<std::string> quoted = {};  // what the refusal names besides the file: a link's target
+    std::error_code error = {};            // the system's answer, where it is the reason
 };
 Target Inspect(const std::filesystem::path& path);
 

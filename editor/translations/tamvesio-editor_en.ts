@@ -364,6 +364,18 @@
         <source>すべて置換(&amp;A)</source>
         <translation>Replace &amp;All</translation>
     </message>
+    <message>
+        <source>問題点を検索(&amp;O)</source>
+        <translation>Search the pr&amp;oblems</translation>
+    </message>
+    <message>
+        <source>文字の列ではなく「エラーと警告」の列を検索します</source>
+        <translation>Search the column “Errors and warnings” instead of the texts</translation>
+    </message>
+    <message>
+        <source>エラーと警告の中の文字</source>
+        <translation>Text in the problems</translation>
+    </message>
 </context>
 <context>
     <name>tamvesio::GuideWindow</name>
@@ -709,12 +721,92 @@
         <translation>The question number “%3” on line %2 of the file “%1” is too large (-32768 to 32767).</translation>
     </message>
     <message>
+        <source>ファイル「%1」が見つかりません。%2</source>
+        <translation>The file “%1” is not there: %r.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を開けません。%2</source>
+        <translation>The file “%1” cannot be opened: %r.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を読み取る途中で失敗しました。%2</source>
+        <translation>Reading the file “%1” failed part way: %r.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を保存できません。%2どのファイルも元のままです。</source>
+        <translation>The file “%1” cannot be saved: %r. Every file is as it was.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を保存できません。%2置き換えたファイルは元に戻しました。どのファイルも元のままです。</source>
+        <translation>The file “%1” cannot be saved: %r. The files replaced before it were put back: every file is as it was.</translation>
+    </message>
+    <message>
+        <source>フォルダー「%1」を作れません。%2</source>
+        <translation>The folder “%1” cannot be made: %r.</translation>
+    </message>
+    <message>
+        <source>フォルダー「%1」を作りましたが、ディスクに書き込めません。%2</source>
+        <translation>The folder “%1” was made, but it cannot be written to the disk: %r.</translation>
+    </message>
+    <message>
+        <source>フォルダー「%1」の変更をディスクに書き込めません。%2ファイルはどれも新しい内容に置き換えましたが、電源が切れると元に戻るものがあるかもしれません。</source>
+        <translation>The changes to the folder “%1” cannot be written to the disk: %r. Every file was replaced with its new content, but after a power cut some may be as they were.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を保存できません。%2置き換えたファイルを元に戻せませんでした。新しい内容のファイル: %3。元のままのファイル: %4。</source>
+        <translation>The file “%1” cannot be saved: %r. The files replaced before it could not be put back. Files with their new content: %5. Files as they were: %6.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を保存できません。その名前で置かれているのは「%2」へのシンボリックリンクです。セットのフォルダーの外を書き換えないよう、リンクを通しては保存しません。どのファイルも元のままです。</source>
+        <translation>The file “%1” cannot be saved: what stands at that name is a symbolic link to “%2”. Nothing is saved through a link, so that nothing outside the set&apos;s folder changes. Every file is as it was.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を保存できません。その名前で置かれているのはリンク（リパースポイント）です。セットのフォルダーの外を書き換えないよう、リンクを通しては保存しません。どのファイルも元のままです。</source>
+        <translation>The file “%1” cannot be saved: what stands at that name is a link (a reparse point). Nothing is saved through a link, so that nothing outside the set&apos;s folder changes. Every file is as it was.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を保存できません。その名前で置かれているのはファイルではありません。どのファイルも元のままです。</source>
+        <translation>The file “%1” cannot be saved: what stands at that name is no file. Every file is as it was.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を保存できません。書き換えが禁止されたファイルです（変更不可か追記のみの属性）。どのファイルも元のままです。</source>
+        <translation>The file “%1” cannot be saved: it is marked so that it may not be changed (immutable or append-only). Every file is as it was.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を保存できません。読み取り専用のファイルです。どのファイルも元のままです。</source>
+        <translation>The file “%1” cannot be saved: it is read-only. Every file is as it was.</translation>
+    </message>
+    <message>
+        <source>フォルダー「%1」を作れません。「%2」はフォルダーではなくファイルです。</source>
+        <translation>The folder “%1” cannot be made: “%2” is a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>フォルダー「%1」が見つかりません。</source>
+        <translation>The folder “%1” is not there.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を読めません。</source>
+        <translation>The file “%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を保存できません。元のファイルを読めないため、控えを作れません。%2どのファイルも元のままです。</source>
+        <translation>The file “%1” cannot be saved: the file it replaces cannot be read to keep a copy of it (%r). Every file is as it was.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は %2 バイトあり、大きすぎます。読み込めるのは %3 バイトまでです。</source>
+        <translation>The file “%1” is too large: it holds %2 bytes, and at most %3 are read.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は %2 バイトを超えていて、大きすぎます。読み込めるのは %2 バイトまでです。</source>
+        <translation>The file “%1” is too large: it holds more than %2 bytes, the most that is read.</translation>
+    </message>
+    <message>
         <source>ファイル「%1」は UTF-8 で保存されていて、クイズはこのままでは読めません。保存すると Shift-JIS（コードページ 932）で書きます。</source>
         <translation>The file “%1” is saved in UTF-8, which the quiz cannot read as it is. Save writes it in Shift-JIS (code page 932).</translation>
     </message>
     <message>
         <source>ファイル「%1」には項目が %2 つしかなく（%3がありません）、クイズはこのままでは読めません。保存すると 6 つの項目をそろえて書きます。</source>
-        <translation>The file “%1” holds only %2 of the 6 fields, which the quiz cannot read as it is. Save writes all 6.</translation>
+        <translation>The file “%1” holds only %2 of the 6 fields (%4 missing), which the quiz cannot read as it is. Save writes all 6.</translation>
     </message>
     <message>
         <source>「%f」がファイルにありません。入力してから保存してください。</source>

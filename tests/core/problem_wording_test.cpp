@@ -2,10 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "core/question_checks.h"
+#include "platform/file_writer.h"
+#include "platform/system_reason.h"
+#include "platform/text_file.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+#include "support/failing_file_system_calls.h"
 
 namespace tamvesio {
 namespace {
@@ -22,12 +32,13 @@ bool HasJapanese(const std::string& text) {
 }
 
 // A problem of every kind but Worded, with as many arguments as any kind quotes (pairs of them for a list of
-// pairs), on the answer field.
+// pairs), on the answer field, and the system's answer that some kinds give as their reason.
 std::vector<Problem> OneOfEachKind() {
     std::vector<Problem> problems;
     for (int kind = static_cast<int>(ProblemKind::Worded) + 1; kind < ProblemKindCount; ++kind) {
         problems.push_back(MakeProblem("1.txt", 5, 4, Severity::Warning, static_cast<ProblemKind>(kind),
                                        {"A", "B", "C", "D", "E", "F"}));
+        problems.back().systemError = std::make_error_code(std::errc::permission_denied);
     }
     return problems;
 }
@@ -43,6 +54,12 @@ TEST(ProblemWording, EveryKindHasAJapaneseAndAnEnglishSentence) {
         EXPECT_NE(english, japanese);
         for (const std::string& sentence : {japanese, english}) {
             EXPECT_EQ(sentence.find("%"), std::string::npos) << sentence;
+        }
+        // The Japanese reason is an argument; the English one is the system's answer.
+        if (std::string_view(EnglishPattern(problem.kind).sentence).find("%r") != std::string_view::npos) {
+            EXPECT_NE(english.find("Permission denied (error " + std::to_string(EACCES) + ")"), std::string::npos)
+                << english;
+            EXPECT_NE(japanese.find("B"), std::string::npos) << japanese;
         }
     }
 }
@@ -121,6 +138,132 @@ INSTANTIATE_TEST_SUITE_P(
                                  "The question number “99999” on line 1"},
                       ReaderCase{"folder", "/", ProblemKind::ReaderNotAFile, "The file “"}),
     [](const ::testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
+
+// The system's refusals of a file read or written, made for real: each is of its kind, its Japanese the
+// platform's message to the letter, its English made with the system's own answer in English.
+struct SystemCase {
+    const char* name;
+    std::function<void(const std::filesystem::path& scratch)> fail;  // throws the refusal
+    ProblemKind kind;
+    // What the English sentence says after the file's name; %r stands for the system's answer, which differs
+    // from system to system in its number and on Windows in its words.
+    std::string english;
+};
+
+#ifdef _WIN32
+constexpr int DiskFull = ERROR_DISK_FULL;
+constexpr int InputOutputError = ERROR_IO_DEVICE;
+#else
+constexpr int DiskFull = ENOSPC;
+constexpr int InputOutputError = EIO;
+#endif
+
+using Calls = testing::FailingFileSystemCalls;
+
+std::vector<SystemCase> SystemCases() {
+    std::vector<SystemCase> cases{
+        {"too_large", [](const std::filesystem::path& scratch) { ReadWholeFile(scratch / "file", 4); },
+         ProblemKind::ReaderFileTooLarge, "” is too large: it holds 10 bytes, and at most 4 are read."},
+        {"into_a_missing_folder",
+         [](const std::filesystem::path& scratch) {
+             WriteFilesAtomically({{scratch / "missing" / "1.txt", "x"}});
+         },
+         ProblemKind::WriterCannotSave, "” cannot be saved: %r. Every file is as it was."},
+        {"renamed_second_fails",
+         [](const std::filesystem::path& scratch) {
+             Calls calls(Calls::Call::Rename, 2, DiskFull);
+             WriteFilesAtomically({{scratch / "1.txt", "x"}, {scratch / "2.txt", "y"}}, calls);
+         },
+         ProblemKind::WriterCannotSavePutBack,
+         "” cannot be saved: %r. The files replaced before it were put back: every file is as it was."},
+        {"put_back_fails",
+         [](const std::filesystem::path& scratch) {
+             std::ofstream(scratch / "1.txt") << "old 1";
+             std::ofstream(scratch / "2.txt") << "old 2";
+             Calls calls(Calls::Call::Rename, 2, DiskFull, Calls::Ever);
+             WriteFilesAtomically({{scratch / "1.txt", "x"}, {scratch / "2.txt", "y"}}, calls);
+         },
+         ProblemKind::WriterPutBackFailed,
+         "” cannot be saved: %r. The files replaced before it could not be put back. Files with their new content: "
+         "1.txt in the folder “"},
+        {"onto_a_folder",
+         [](const std::filesystem::path& scratch) {
+             std::filesystem::create_directory(scratch / "1.txt");
+             WriteFilesAtomically({{scratch / "1.txt", "x"}});
+         },
+         ProblemKind::WriterTargetNotAFile, "” cannot be saved: what stands at that name is no file."},
+        {"folder_unsynced",
+         [](const std::filesystem::path& scratch) {
+             Calls calls(Calls::Call::SyncFolder, 1, InputOutputError);
+             WriteFilesAtomically({{scratch / "1.txt", "x"}}, calls);
+         },
+         ProblemKind::WriterFolderUnsynced, "” cannot be written to the disk: %r. Every file was replaced"},
+        {"folder_past_a_file",
+         [](const std::filesystem::path& scratch) { CreateFolderDurably(scratch / "file" / "new"); },
+         ProblemKind::WriterFolderIsAFile, "file” is a file, not a folder."},
+        {"folder_made_unsynced",
+         [](const std::filesystem::path& scratch) {
+             Calls calls(Calls::Call::SyncFolder, 1, InputOutputError);
+             CreateFolderDurably(scratch / "new", calls);
+         },
+         ProblemKind::WriterFolderMadeUnsynced, "” was made, but it cannot be written to the disk: %r."},
+    };
+#ifndef _WIN32
+    // Windows tells a file on the way as a path not found, as it tells a missing folder.
+    cases.push_back({"through_a_file",
+                     [](const std::filesystem::path& scratch) { ReadWholeFile(scratch / "file" / "7.txt", 100); },
+                     ProblemKind::ReaderNotReached, "” is not there: %r."});
+#endif
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+    cases.push_back({"onto_a_link",
+                     [](const std::filesystem::path& scratch) {
+                         std::filesystem::create_symlink("../elsewhere.txt", scratch / "1.txt");
+                         WriteFilesAtomically({{scratch / "1.txt", "x"}});
+                     },
+                     ProblemKind::WriterTargetIsLink,
+                     "” cannot be saved: what stands at that name is a symbolic link to “../elsewhere.txt”."});
+#endif
+#ifdef __linux__
+    // Files of the system that tell no size, and a folder that takes no new one.
+    cases.push_back({"telling_no_size", [](const std::filesystem::path&) { ReadWholeFile("/proc/self/status", 16); },
+                     ProblemKind::ReaderFileGrewTooLarge, "” is too large: it holds more than 16 bytes"});
+    cases.push_back({"folder_where_none_can_be",
+                     [](const std::filesystem::path&) { CreateFolderDurably("/proc/tamvesio-none"); },
+                     ProblemKind::WriterCannotMakeFolder, "” cannot be made: %r."});
+#endif
+    return cases;
+}
+
+class SystemRefusal : public ::testing::TestWithParam<SystemCase> {};
+
+TEST_P(SystemRefusal, IsOfItsKindAndWordsTheSystemsAnswerInEnglish) {
+    const SystemCase& refusal = GetParam();
+    const std::filesystem::path scratch = std::filesystem::path(::testing::TempDir()) / "system" / refusal.name;
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch);
+    std::ofstream(scratch / "file", std::ios::binary) << "0123456789";
+    try {
+        refusal.fail(scratch);
+        FAIL() << "nothing was refused";
+    } catch (const RunTimeError& error) {
+        const Problem problem = FileErrorProblem("shown", error);
+        EXPECT_EQ(problem.kind, refusal.kind) << error.what();
+        EXPECT_EQ(JapaneseWording(problem), error.what());
+        std::string expected = refusal.english;
+        if (const std::size_t reason = expected.find("%r"); reason != std::string::npos) {
+            ASSERT_TRUE(problem.systemError) << error.what();
+            expected.replace(reason, 2, EnglishSystemReason(problem.systemError));
+        }
+        const std::string english = EnglishWording(problem);
+        EXPECT_NE(english.find(expected), std::string::npos) << english;
+        std::string own = english;
+        own.erase(0, own.find("”"));  // the file's name is the teacher's own
+        EXPECT_FALSE(HasJapanese(own)) << english;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ProblemWording, SystemRefusal, ::testing::ValuesIn(SystemCases()),
+                         [](const ::testing::TestParamInfo<SystemCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tamvesio

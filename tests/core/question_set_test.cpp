@@ -1,10 +1,12 @@
 #include "core/question_set.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "core/problem_wording.h"
 #include "core/question_writer.h"
 #include "platform/run_time_error.h"
 #include "support/temp_folder.h"
@@ -68,6 +70,22 @@ TEST(LoadQuestionSet, MissingFolderIsSeventyMissingFiles) {
         EXPECT_FALSE(slot.loadError.empty());
     }
 }
+
+// The system's answer stays with a file that could not be read, for the English wording to give. (Windows tells
+// a file on the way as a path not found, as it tells a missing folder.)
+#ifndef _WIN32
+TEST(LoadQuestionSet, KeepsTheSystemsAnswerForAFileItCannotReach) {
+    TempFolder folder;
+    WriteBytes(folder / "question", "a file where the folder should be");
+    const QuestionSet set = LoadQuestionSet(folder / "question");
+    const Problem problem = LoadProblem(set[6], "7.txt");
+    EXPECT_EQ(problem.kind, ProblemKind::ReaderNotReached) << problem.message;
+    EXPECT_EQ(problem.systemError, std::make_error_code(std::errc::not_a_directory));
+    EXPECT_NE(EnglishWording(problem).find("” is not there: Not a directory (error " + std::to_string(ENOTDIR) + ")."),
+              std::string::npos)
+        << EnglishWording(problem);
+}
+#endif
 
 // Another program's change: a rewrite of the same size within the same second, a removal, a new file.
 TEST(ChangedOnDisk, TellsEveryFileAnotherProgramChanged) {

@@ -222,9 +222,16 @@ private slots:
                  qPrintable(run.err));
         QVERIFY(!QFile::exists(csv));
 
-        const Run missing = RunEditor({QStringLiteral("--export"), dir.filePath(QStringLiteral("none")), csv});
+        // A folder that is not there, said in the locale's language.
+        const QStringList none{QStringLiteral("--export"), dir.filePath(QStringLiteral("none")), csv};
+        const Run missing = RunEditor(none);
         QCOMPARE(missing.status, 1);
-        QVERIFY(missing.err.contains(QStringLiteral("none")));
+        QVERIFY2(missing.err.contains(QStringLiteral("none/question」が見つかりません。")), qPrintable(missing.err));
+        const Run missingInEnglish = RunEditor(none, QStringLiteral("C.UTF-8"));
+        QCOMPARE(missingInEnglish.status, 1);
+        QVERIFY2(missingInEnglish.err.contains(QStringLiteral("error: The folder “")) &&
+                     missingInEnglish.err.contains(QStringLiteral("none/question” is not there.")),
+                 qPrintable(missingInEnglish.err));
     }
 
     // A file saved as UTF-8 is exported with the fields the editor shows, and a warning naming it.

@@ -70,8 +70,13 @@ def cells_of_any_delimiter(text):
     return rows
 
 
-def run(editor, *arguments):
+def run(editor, *arguments, language=None):
+    """Runs the editor without a window; in `language` (a LANG value) where one is given."""
     environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    if language is not None:
+        for name in ("LC_ALL", "LC_MESSAGES"):
+            environment.pop(name, None)
+        environment["LANG"] = language
     return subprocess.run([editor, *arguments], capture_output=True, env=environment, timeout=60)
 
 
@@ -113,12 +118,14 @@ def main():
         if os.path.getsize(big) != MAX_CSV_BYTES + 1:
             fail("the big file is not one byte over the bound")
         target = os.path.join(work, "new", "question")
-        done = run(editor, "--import", big, target)
-        said = done.stdout.decode() + done.stderr.decode()
-        if done.returncode != 1 or big not in said or "大きすぎます" not in said:
-            fail(f"--import of a file over the bound exited {done.returncode}, saying: {said}")
-        if os.path.exists(os.path.join(work, "new")):
-            fail("--import of a file over the bound made the folder")
+        # Told in the system's language: Japanese, or English with the sizes.
+        for language, words in (("ja_JP.UTF-8", "大きすぎます"), ("C.UTF-8", "is too large: it holds 1,048,577 bytes")):
+            done = run(editor, "--import", big, target, language=language)
+            said = done.stdout.decode() + done.stderr.decode()
+            if done.returncode != 1 or big not in said or words not in said:
+                fail(f"--import of a file over the bound under {language} exited {done.returncode}, saying: {said}")
+            if os.path.exists(os.path.join(work, "new")):
+                fail("--import of a file over the bound made the folder")
     print("ok: six cells in every row under csv.Sniffer and a comma-semicolon-tab reader; a CSV over 1 MiB refused")
 
 

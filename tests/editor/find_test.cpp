@@ -1,5 +1,5 @@
 // 検索 and 置換: the next cell holding a text, round past the end, with or without its letter case; the bar's
-// keys; replacing cell by cell and all at once.
+// keys; the texts or the problems, never both; replacing cell by cell and all at once.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -7,11 +7,13 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTranslator>
 
 #include "editor/editor_window.h"
 #include "editor/find_bar.h"
 #include "editor/question_table_model.h"
 #include "editor/question_table_view.h"
+#include "editor/translations.h"
 #include "screens/font_substitutions.h"
 
 namespace tamvesio {
@@ -120,6 +122,76 @@ private slots:
         QTest::keyClick(box, Qt::Key_Escape);
         QVERIFY(!box->isVisible());
         QCOMPARE(QApplication::focusWidget(), &window.Table());
+    }
+
+    // Every problem quotes its cell, so searching both would find each place twice: the box says which.
+    void theTextsOrTheProblemsAreSearchedNeverBoth_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("problems");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QList<int>>("rows");  // every row found, in order, before the search comes round
+        QTest::addColumn<int>("column");
+        const int texts = Model::AnswerColumn;
+        const int problems = Model::ProblemsColumn;
+        QTest::addRow("texts: a word typed in a cell") << "needle" << false << false << QList<int>{29} << texts;
+        QTest::addRow("problems: the same word, quoted by its problem, found once")
+            << "needle" << true << false << QList<int>{29} << problems;
+        QTest::addRow("texts: the words of the problems are not searched")
+            << "引用符" << false << false << QList<int>{4} << int(Model::PromptColumn);
+        QTest::addRow("problems: the texts are not searched") << "引用符" << true << false << QList<int>{9} << problems;
+        QTest::addRow("problems: the kind of problem, in every row that has it")
+            << "前後に空白" << true << false << QList<int>{29, 39} << problems;
+        QTest::addRow("problems in English: the English wording")
+            << "double quote" << true << true << QList<int>{9} << problems;
+        QTest::addRow("problems in English: not the Japanese one")
+            << "引用符" << true << true << QList<int>{} << problems;
+    }
+    void theTextsOrTheProblemsAreSearchedNeverBoth() {
+        QFETCH(QString, text);
+        QFETCH(bool, problems);
+        QFETCH(bool, english);
+        QFETCH(QList<int>, rows);
+        QFETCH(int, column);
+        QTranslator translator;
+        QVERIFY(translator.load(QString::fromLatin1(EnglishTranslation)));
+        if (english) {
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        EditorWindow window;
+        Model& model = window.Model();
+        model.setData(model.index(4, Model::PromptColumn), QStringLiteral("引用符"));
+        model.setData(model.index(9, Model::PromptColumn), QStringLiteral("say \"hi\""));
+        model.setData(model.index(29, Model::AnswerColumn), QStringLiteral(" needle "));
+        model.setData(model.index(39, Model::AnswerColumn), QStringLiteral("pin "));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.Table().setFocus();
+        const QModelIndex start = model.index(0, Model::NumberColumn);  // neither a text nor a problem
+        window.Table().setCurrentIndex(start);
+        QTest::keyClick(&window.Table(), Qt::Key_F, Qt::ControlModifier);
+        auto* box = window.findChild<QLineEdit*>(QStringLiteral("findBox"));
+        auto* searchProblems = window.findChild<QCheckBox*>(QStringLiteral("findProblems"));
+        searchProblems->setChecked(problems);
+        box->insert(text);  // key clicks type no Japanese
+
+        QList<int> found;
+        for (int i = 0; i <= rows.size(); ++i) {
+            QTest::keyClick(box, Qt::Key_Return);
+            const QModelIndex current = window.Table().currentIndex();
+            if (current == start || (!found.isEmpty() && current.row() == found.first())) {
+                break;
+            }
+            QCOMPARE(current.column(), column);
+            found << current.row();
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(found, rows);
+        // Nothing of a problem can be replaced; to replace is to search the texts again.
+        QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("replaceAllButton"))->isEnabled(), !problems);
+        QTest::keyClick(&window.Table(), Qt::Key_H, Qt::ControlModifier);
+        QVERIFY(!searchProblems->isChecked());
+        QVERIFY(window.findChild<QPushButton*>(QStringLiteral("replaceAllButton"))->isEnabled());
     }
 
     void replaceGoesCellByCellAndReplaceAllIsOneStep() {

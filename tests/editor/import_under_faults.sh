@@ -15,6 +15,10 @@ fi
 # LeakSanitizer cannot run under a tracer and aborts the program at its end; the sanitizer build's other
 # checks still run.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# The messages checked are the Japanese ones, which give each reason in the program's own words (in English the
+# system's answer stands there).
+unset LC_ALL LC_MESSAGES
+export LANG=ja_JP.UTF-8
 work=$(mktemp -d)
 mounted=()
 cleanup() {

@@ -21,6 +21,8 @@
 #include "editor/problem_wording.h"
 #include "editor/question_table_model.h"
 #include "editor/translations.h"
+#include "platform/file_writer.h"
+#include "platform/text_file.h"
 #include "screens/font_substitutions.h"
 
 namespace tamvesio {
@@ -119,8 +121,9 @@ private slots:
         QTranslator english;
         QVERIFY(english.load(QString::fromLatin1(EnglishTranslation)));
         for (int kind = static_cast<int>(ProblemKind::Worded) + 1; kind < ProblemKindCount; ++kind) {
-            const Problem problem = MakeProblem("1.txt", 1, QuestionTableModel::AnswerColumn, Severity::Warning,
-                                                static_cast<ProblemKind>(kind), {"a", "b", "c", "d", "e", "f"});
+            Problem problem = MakeProblem("1.txt", 1, QuestionTableModel::AnswerColumn, Severity::Warning,
+                                          static_cast<ProblemKind>(kind), {"a", "b", "c", "d", "e", "f"});
+            problem.systemError = std::make_error_code(std::errc::no_space_on_device);
             QCOMPARE(ProblemSentence(problem), QString::fromStdString(problem.message));
             QVERIFY(QCoreApplication::installTranslator(&english));
             const QString sentence = ProblemSentence(problem);
@@ -136,8 +139,9 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
         QTest::addColumn<QString>("english");
         QTest::newRow("missing") << QByteArray() << QStringLiteral("is not there");
-        QTest::newRow("short of fields") << QByteArray("1,\"p\",\"l\"\r\n")
-                                         << QStringLiteral("holds only 3 of the 6 fields");
+        QTest::newRow("short of fields")
+            << QByteArray("1,\"p\",\"l\"\r\n")
+            << QStringLiteral("holds only 3 of the 6 fields (“After the box”, “Answer”, “Shown answer” missing)");
         QTest::newRow("UTF-16") << QByteArray(
                                        "\xFF\xFE"
                                        "1\0,\0\"\0p\0\"\0",
@@ -170,6 +174,40 @@ private slots:
         for (const QString& text : texts) {
             QVERIFY2(!HasJapanese(QString(text).remove(name)), qPrintable(text));
         }
+    }
+
+    // A file the system would not read or write, told in a message box: the sentence and the system's answer are
+    // English; only the file's name is the teacher's own.
+    void aRefusalOfTheSystemSpeaksEnglish_data() {
+        QTest::addColumn<bool>("writing");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("read: too large") << false << QStringLiteral("is too large: it holds 10 bytes, and at most 4");
+        QTest::newRow("written: no folder")
+            << true << QStringLiteral("cannot be saved: No such file or directory (error 2). Every file is as it was.");
+    }
+    void aRefusalOfTheSystemSpeaksEnglish() {
+        QFETCH(bool, writing);
+        QFETCH(QString, english);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const std::filesystem::path path = std::filesystem::path(folder.path().toStdString()) / "1.txt";
+        std::ofstream(path, std::ios::binary) << "0123456789";
+        QTranslator translator;
+        QVERIFY(translator.load(QString::fromLatin1(EnglishTranslation)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        QString sentence;
+        try {
+            if (writing) {
+                WriteFilesAtomically({{path.parent_path() / "missing" / "1.txt", "x"}});
+            } else {
+                ReadWholeFile(path, 4);
+            }
+        } catch (const std::exception& error) {
+            sentence = FailureSentence(error);
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(sentence.contains(english), qPrintable(sentence));
+        QVERIFY2(!HasJapanese(sentence.remove(folder.path())), qPrintable(sentence));
     }
 
     // In the problems column, a cell's tooltip and what a screen reader hears of it, only the quoted text and

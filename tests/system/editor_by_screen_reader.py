@@ -11,6 +11,9 @@ Usage:
   editor_by_screen_reader.py named PID
       Fails unless every control (button, box, menu item, list, table) in the windows of process PID now on the
       screen has a name.
+  editor_by_screen_reader.py guide PID
+      Fails unless the guide window of process PID (ヘルプ → 使い方) is heard: its text, as a page (no Markdown
+      marks) with its headings and its table of the widths, focused for the keys that scroll it.
   editor_by_screen_reader.py view PID TREE_FILE
       Works the editor with process id PID, opened on the question fixture (question N: prompt
       "練習問題 N（テスト）", lead-in "Lead N", follow-on "follow N.", answer "answerN", shown answer
@@ -289,6 +292,24 @@ def check_every_control_named(window):
     return 0
 
 
+def check_guide(pid):
+    faulthandler.dump_traceback_later(30, exit=True)
+    window = wait_for("the guide's window",
+                      lambda: next((w for w in windows_of(pid) if w.name.startswith("使い方" + CAPTION_END[:3])), None))
+    page = must_find("the guide's text", window, pyatspi.ROLE_LABEL, name="問題の書き方")
+    text = page.queryText().getText(0, -1)
+    for part in ["問題の書き方", "1. ファイルの形式", "English summary", "前の英文", "137 px", "英字で 12 文字ほど"]:
+        if part not in text:
+            fail("the guide's text lacks 「%s」; it starts: %r" % (part, text[:200]))
+    for mark in ["|---", "## ", "**"]:
+        if mark in text:
+            fail("the guide is heard with its Markdown mark %r" % mark)
+    if not page.getState().contains(pyatspi.STATE_FOCUSED):
+        fail("the guide's text is not focused: its keys do not scroll it")
+    print("the guide is heard as a page of %d characters, focused" % len(text))
+    return 0
+
+
 def check_view(pid, tree_file):
     faulthandler.dump_traceback_later(90, exit=True)
     window = wait_for("the editor's window", lambda: next(iter(windows_of(pid)), None))
@@ -313,6 +334,8 @@ def main():
         return print_cell(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]))
     if len(sys.argv) == 3 and sys.argv[1] == "named":
         return max([check_every_control_named(window) for window in windows_of(int(sys.argv[2]))] or [1])
+    if len(sys.argv) == 3 and sys.argv[1] == "guide":
+        return check_guide(int(sys.argv[2]))
     if len(sys.argv) == 4 and sys.argv[1] == "view":
         return check_view(int(sys.argv[2]), sys.argv[3])
     print(__doc__, file=sys.stderr)

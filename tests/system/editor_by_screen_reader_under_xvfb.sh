@@ -3,8 +3,9 @@
 # X server with the accessibility bus, and worked through the bus alone (editor_by_screen_reader.py view): its
 # window, menus, table, cells read with their column, the learner's view in its three scenes, the try box and
 # a name on every control. Then, by keyboard, the current cell moves to question 2 and the learner's view
-# follows, the find bar opens with a name on each of its controls, and the import's file dialog has Qt's own
-# buttons in Japanese. Writes the editor window's accessibility tree and screenshots into SCRATCH_FOLDER.
+# follows, the find bar opens with a name on each of its controls, the import's file dialog has Qt's own
+# buttons in Japanese, and 使い方 (F1) shows the guide, heard as a page. Writes the editor window's accessibility
+# tree and screenshots into SCRATCH_FOLDER.
 # Usage: editor_by_screen_reader_under_xvfb.sh EDITOR WM_STAND_IN QUESTION_FIXTURE SCRATCH_FOLDER
 set -euo pipefail
 
@@ -59,5 +60,12 @@ $dialog_heard"
 done
 echo "the file dialog's buttons read 開く and キャンセル"
 xdotool windowfocus --sync "$dialog" key Escape
+
+# ヘルプ → 使い方 (F1): the guide, heard as a page, its table of the widths among its text.
+xdotool windowfocus --sync "$editor" key F1
+guide=$(window_captioned '^使い方 — Tamvesio 問題エディタ$') || fail "F1 opens no guide"
+"$python" "$here/editor_by_screen_reader.py" guide "$editor_pid" || fail "the guide cannot be read by ear (above)"
+screenshot "$guide" 6-guide.png
+xdotool windowfocus --sync "$guide" key Escape
 close_editor saved
 echo "PASS"
