@@ -26,7 +26,8 @@ screenshot "$editor" 1-opened.png
 screenshot "$editor" 2-after-the-verdicts.png
 
 # The learner's view follows the current cell: a screen reader hears question 2 there, in the scene last shown.
-xdotool windowfocus --sync "$editor" key ctrl+Home Down
+give_keyboard "$editor"
+xdotool key ctrl+Home Down
 wait_to_hear "$editor_pid" "text: Lead 2 （　　） follow 2." ||
     fail "moving to question 2, the learner's view still says:
 $heard"
@@ -46,7 +47,8 @@ xdotool key Escape
 
 # Qt's own dialogs speak Japanese with the editor: the file dialog of ファイル → 読み込み reads 開く and
 # キャンセル (Qt's translations, package qt6-translations-l10n).
-xdotool windowfocus --sync "$editor" key alt+f i
+give_keyboard "$editor"
+xdotool key alt+f i
 dialog=$(window_captioned '^読み込む CSV ファイル$') || fail "ファイル → 読み込み opens no file dialog"
 wait_to_hear "$editor_pid" "読み込む CSV ファイル" || fail "the file dialog cannot be heard"
 screenshot "$dialog" 5-file-dialog.png
@@ -58,6 +60,7 @@ for button in "開く" "キャンセル"; do
 $dialog_heard"
 done
 echo "the file dialog's buttons read 開く and キャンセル"
-xdotool windowfocus --sync "$dialog" key Escape
+give_keyboard "$dialog"
+xdotool key Escape
 close_editor saved
 echo "PASS"
