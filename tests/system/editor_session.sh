@@ -79,10 +79,10 @@ start_editor() {
 }
 
 # Gives the editor's window or dialog $1 the keyboard, which no window manager does here, and waits up to ten
-# seconds until the editor has taken it for its active window. The X server's word that the window has the
-# focus is not enough: an editor that has not yet read that news still files a key that comes with it under
-# the window it had, and the input method, which answers for a key later, hands it back to that window; a
-# dialog blocks it there, and the key is lost.
+# seconds until the editor takes it for its active window. Keys sent as soon as the X server has moved the focus
+# can reach a busy editor together with the news of it; with an input method, the editor then asks it about each
+# such key on behalf of the window it had before, and hands the key back to that one when the input method lets
+# it pass: a dialog blocks that window, and the key is lost.
 give_keyboard() {
     local caption
     xdotool windowfocus --sync "$1"
