@@ -86,8 +86,8 @@ start_editor() {
 give_keyboard() {
     local caption
     xdotool windowfocus --sync "$1"
-    caption=$(xdotool getwindowname "$1")
     for _ in $(seq 50); do
+        caption=$(xdotool getwindowname "$1")
         [ "$("$python" "$here/editor_by_screen_reader.py" active "$editor_pid" 2>/dev/null)" = "$caption" ] && return 0
         sleep 0.2
     done
