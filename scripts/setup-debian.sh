@@ -11,7 +11,7 @@ run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools l
 # build-essential, which dpkg-buildpackage takes for granted and a minimal Debian lacks.
 package_packages=(build-essential debhelper dpkg-dev)
 test_packages=("${package_packages[@]}" lintian googletest libgtest-dev clang clang-format xvfb xauth xdotool x11-utils
-               imagemagick strace desktop-file-utils appstream dpkg-dev file libxcb1-dev
+               x11-xserver-utils imagemagick strace desktop-file-utils appstream dpkg-dev file libxcb1-dev
                locales dbus dbus-daemon at-spi2-core python3-pyatspi fonts-noto-cjk ibus ibus-mozc mozc-server mozc-data
                weston xwayland qt6-wayland ccache)
 bench_packages=(libbenchmark-dev libxcb1-dev xvfb xauth xdotool strace time)

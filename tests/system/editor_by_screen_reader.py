@@ -8,6 +8,9 @@ Usage:
   editor_by_screen_reader.py cell PID NUMBER COLUMN
       Prints what a screen reader reads of the editor's cell of question NUMBER in COLUMN (0: 番号), as
       「答え: meet」.
+  editor_by_screen_reader.py active PID
+      Prints the name of the window of process PID that the program itself takes for its active one, the one
+      its keys go to. Exits 1 when it has none.
   editor_by_screen_reader.py named PID
       Fails unless every control (button, box, menu item, list, table) in the windows of process PID now on the
       screen has a name.
@@ -114,6 +117,19 @@ def print_cell(pid, number, column):
     except Exception as error:  # the caller asks again
         print("cannot read the cell of process %d: %s" % (pid, error), file=sys.stderr)
         return 1
+
+
+def print_active_window(pid):
+    try:
+        for window in windows_of(pid):
+            if window.getState().contains(pyatspi.STATE_ACTIVE):
+                print(window.name)
+                return 0
+    except Exception as error:  # the caller asks again
+        print("cannot read the accessibility tree of process %d: %s" % (pid, error), file=sys.stderr)
+        return 1
+    print("process %d has no active window" % pid, file=sys.stderr)
+    return 1
 
 
 def pump():
@@ -332,6 +348,8 @@ def main():
         return print_texts(int(sys.argv[2]))
     if len(sys.argv) == 5 and sys.argv[1] == "cell":
         return print_cell(int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]))
+    if len(sys.argv) == 3 and sys.argv[1] == "active":
+        return print_active_window(int(sys.argv[2]))
     if len(sys.argv) == 3 and sys.argv[1] == "named":
         return max([check_every_control_named(window) for window in windows_of(int(sys.argv[2]))] or [1])
     if len(sys.argv) == 3 and sys.argv[1] == "guide":

@@ -27,7 +27,8 @@ screenshot "$editor" 1-opened.png
 screenshot "$editor" 2-after-the-verdicts.png
 
 # The learner's view follows the current cell: a screen reader hears question 2 there, in the scene last shown.
-xdotool windowfocus --sync "$editor" key ctrl+Home Down
+give_keyboard "$editor"
+xdotool key ctrl+Home Down
 wait_to_hear "$editor_pid" "text: Lead 2 （　　） follow 2." ||
     fail "moving to question 2, the learner's view still says:
 $heard"
@@ -47,7 +48,8 @@ xdotool key Escape
 
 # Qt's own dialogs speak Japanese with the editor: the file dialog of ファイル → 読み込み reads 開く and
 # キャンセル (Qt's translations, package qt6-translations-l10n).
-xdotool windowfocus --sync "$editor" key alt+f i
+give_keyboard "$editor"
+xdotool key alt+f i
 dialog=$(window_captioned '^読み込む CSV ファイル$') || fail "ファイル → 読み込み opens no file dialog"
 wait_to_hear "$editor_pid" "読み込む CSV ファイル" || fail "the file dialog cannot be heard"
 screenshot "$dialog" 5-file-dialog.png
@@ -59,13 +61,16 @@ for button in "開く" "キャンセル"; do
 $dialog_heard"
 done
 echo "the file dialog's buttons read 開く and キャンセル"
-xdotool windowfocus --sync "$dialog" key Escape
+give_keyboard "$dialog"
+xdotool key Escape
 
 # ヘルプ → 使い方 (F1): the guide, heard as a page, its table of the widths among its text.
-xdotool windowfocus --sync "$editor" key F1
+give_keyboard "$editor"
+xdotool key F1
 guide=$(window_captioned '^使い方 — Tamvesio 問題エディタ$') || fail "F1 opens no guide"
 "$python" "$here/editor_by_screen_reader.py" guide "$editor_pid" || fail "the guide cannot be read by ear (above)"
 screenshot "$guide" 6-guide.png
-xdotool windowfocus --sync "$guide" key Escape
+give_keyboard "$guide"
+xdotool key Escape
 close_editor saved
 echo "PASS"

@@ -81,11 +81,16 @@ case "$case" in
     *) fail "no case $case" ;;
 esac
 
+# The texts typed: in case changed, question 1's new prompt; else question 12's answer "sure" becomes "quite
+# sure", or "sure😀" with the character code page 932 lacks.
+new_prompt="はじめまして、よろしく。"
+new_answer="quite sure"
+if [ "$case" = unencodable ]; then new_answer="sure😀"; fi
+map_keys_for "$new_prompt" "$new_answer"
 start_editor "$folder"
 screenshot "$editor" 1-opened.png
 
 if [ "$case" = changed ]; then
-    new_prompt="はじめまして、よろしく。"
     edit_cell 1 問題文 F2 "$new_prompt"
     screenshot "$editor" 2-edited.png
     save_by_keyboard
@@ -120,12 +125,12 @@ $heard"
     exit 0
 fi
 
-# The cases where saving must not write: an answer changed, then Ctrl+S. A question's answer is what the quiz
-# compares with: 12's "sure" becomes "quite sure", with 😀 in the case of the character code page 932 lacks.
+# The cases where saving must not write: question 12's answer, what the quiz compares with, changed, then
+# Ctrl+S.
 if [ "$case" = unencodable ]; then
-    edit_cell 12 答え typing "sure😀"
+    edit_cell 12 答え typing "$new_answer"
 else
-    edit_cell 12 答え F2 "quite sure"
+    edit_cell 12 答え F2 "$new_answer"
 fi
 screenshot "$editor" 2-edited.png
 save_by_keyboard

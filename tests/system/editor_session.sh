@@ -75,7 +75,23 @@ start_editor() {
     background+=("$editor_pid")
     editor=$(window_captioned "$editor_caption") || fail "no editor window: $(cat "$work/editor-output")"
     wait_for_pixels "$editor" 300x30+0+0 dark 100 || fail "the editor window shows no menu bar"
-    xdotool windowfocus --sync "$editor"
+    give_keyboard "$editor"
+}
+
+# Gives the editor's window or dialog $1 the keyboard, which no window manager does here, and waits up to ten
+# seconds until the editor takes it for its active window. Keys sent as soon as the X server has moved the focus
+# can reach a busy editor together with the news of it; with an input method, the editor then asks it about each
+# such key on behalf of the window it had before, and hands the key back to that one when the input method lets
+# it pass: a dialog blocks that window, and the key is lost.
+give_keyboard() {
+    local caption
+    xdotool windowfocus --sync "$1"
+    for _ in $(seq 50); do
+        caption=$(xdotool getwindowname "$1")
+        [ "$("$python" "$here/editor_by_screen_reader.py" active "$editor_pid" 2>/dev/null)" = "$caption" ] && return 0
+        sleep 0.2
+    done
+    fail "the editor never took 「$caption」 for its active window"
 }
 
 # Waits up to ten seconds until the editor's caption marks unsaved changes ($1 = yes) or not ($1 = no).
@@ -110,7 +126,7 @@ edit_cell() {
         typing) ;;
         *) fail "edit_cell: no way to start an edit called $how" ;;
     esac
-    xdotool type --delay 30 "$text"
+    type_text 30 "$text"
     xdotool key Return
     wait_for_unsaved_mark yes
 }
@@ -118,7 +134,7 @@ edit_cell() {
 # By keyboard: makes the cell of question $1 in column $2 (a heading) the current one.
 go_to_cell() {
     local number=$1 column=${column_of[$2]}
-    xdotool windowfocus --sync "$editor"
+    give_keyboard "$editor"
     xdotool key ctrl+Home
     [ "$number" -gt 1 ] && xdotool key --delay 20 --repeat $((number - 1)) Down
     xdotool key --delay 20 --repeat "$column" Right
@@ -126,7 +142,7 @@ go_to_cell() {
 
 # Saves with Ctrl+S.
 save_by_keyboard() {
-    xdotool windowfocus --sync "$editor"
+    give_keyboard "$editor"
     xdotool key ctrl+s
 }
 
@@ -155,7 +171,10 @@ expect_only_changed() {
 }
 
 # Dismisses the dialog $1 with Enter (its default button).
-dismiss() { xdotool windowfocus --sync "$1" key Return; }
+dismiss() {
+    give_keyboard "$1"
+    xdotool key Return
+}
 
 # Closes the editor as a window manager's close button does. With unsaved changes it asks, and they are
 # discarded ($1 = discarding: 破棄) or saved ($1 = saving: 保存, the default button); with none ($1 = saved) it
@@ -167,7 +186,8 @@ close_editor() {
         asked=$(window_captioned '^保存されていない変更$') || fail "closing with unsaved changes did not ask"
         screenshot "$asked" close-asks.png
         if [ "$1" = discarding ]; then
-            xdotool windowfocus --sync "$asked" key alt+d
+            give_keyboard "$asked"
+            xdotool key alt+d
         else
             dismiss "$asked"
         fi

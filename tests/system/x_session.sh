@@ -122,6 +122,47 @@ start_x_server() {
     export QT_QPA_PLATFORM=xcb
 }
 
+# xdotool types a character that the keyboard map lacks on a spare key, which it binds to the character for one
+# press only and then unbinds. The program hears of each change to the map and reads the map anew only when it
+# gets to that news; a busy one reads it after the key was unbound, or bound to the next character, and the
+# character is lost or doubled. So every character beyond ASCII that a check types gets a key of its own before
+# the program starts (map_keys_for), and type_text types nothing else. `keys_mapped` holds their code points.
+keys_mapped=" "
+
+# The code points of the text $1, in hexadecimal, one a line.
+code_points() {
+    printf '%s' "$1" | iconv -f UTF-8 -t UTF-32BE | od -An -v -tx1 | tr -d ' \n' | fold -w 8 |
+        sed 's/^0\{1,4\}//' | tr a-f A-F
+}
+
+# Puts every character beyond ASCII in the texts given on a spare key of the server's keyboard map, for good.
+# REQUIRES: the X server started, and no program on it yet that reads the keyboard.
+map_keys_for() {
+    need xmodmap
+    local spare code used=0 expressions=()
+    # The first spare key stays free for xdotool's own bindings.
+    read -r -a spare <<<"$(xmodmap -pke | awk 'NF == 3 { print $2 }' | tail -n +2 | tr '\n' ' ')"
+    for code in $(code_points "$*" | sort -u); do
+        if [ $((16#$code)) -lt 128 ] || [[ $keys_mapped == *" $code "* ]]; then continue; fi
+        [ "$used" -lt "${#spare[@]}" ] || fail "the keyboard map has no spare key left for U+$code"
+        expressions+=(-e "keycode ${spare[used]} = U$code")
+        used=$((used + 1))
+        keys_mapped+="$code "
+    done
+    [ "$used" -eq 0 ] || xmodmap "${expressions[@]}" || fail "xmodmap cannot change the keyboard map"
+}
+
+# Types the text $2 with xdotool, $1 milliseconds between keys. Fails when a character of it beyond ASCII has no
+# key from map_keys_for.
+type_text() {
+    local code
+    for code in $(code_points "$2"); do
+        [ $((16#$code)) -lt 128 ] || [[ $keys_mapped == *" $code "* ]] ||
+            fail "U+$code of 「$2」 has no key of its own: map_keys_for it before the program starts"
+    done
+    xdotool type --delay "$1" "$2"
+}
+
 # Starts the accessibility bus inside this check's session bus, so that the program can be read as a screen
 # reader reads it (start it with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1), and sets `python`, the interpreter the
 # readers run with: Debian's own, the one its python3-pyatspi is built for, whatever python3 comes first on PATH.
@@ -276,7 +317,7 @@ begin_quiz() {
     wait_for_pixels "$1" "$(area Form1.Label4)" "#FF0000" 200 || fail "the title never revealed its controls"
     click "$1" Form1.Text1
     xdotool key ctrl+a
-    xdotool type --delay 20 "$2"
+    type_text 20 "$2"
     click "$1" Form1.Command1
 }
 
@@ -284,7 +325,7 @@ begin_quiz() {
 # click in `submitted_at`.
 answer() {
     wait_for_pixels "$1" "$(area Form2.Label1)" dark 200 || fail "the quiz shows no prompt"
-    xdotool type --delay 20 "$2"
+    type_text 20 "$2"
     submitted_at=$(now)
     click "$1" Form2.Command1
 }
