@@ -166,7 +166,8 @@ std::vector<SystemCase> SystemCases() {
          ProblemKind::ReaderFileTooLarge, "” is too large: it holds 10 bytes, and at most 4 are read."},
         {"into_a_missing_folder",
          [](const std::filesystem::path& scratch) {
-             WriteFilesAtomically({{scratch / "missing" / "1.txt", "x"}});
+             const std::filesystem::path inMissingFolder = scratch / "missing" / "1.txt";
+             WriteFilesAtomically({{inMissingFolder, "x"}});
          },
          ProblemKind::WriterCannotSave, "” cannot be saved: %r. Every file is as it was."},
         {"renamed_second_fails",
