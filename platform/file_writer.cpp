@@ -67,11 +67,11 @@ public:
     FilesBeside(const FilesBeside&) = delete;
     FilesBeside& operator=(const FilesBeside&) = delete;
     ~FilesBeside() {
-        for (const fs::path& path : m_paths) {
+        for (const fs::path::string_type& path : m_paths) {
             writer_steps::RemoveFile(path);
         }
     }
-    void Add(const fs::path& path) { m_paths.push_back(path); }
+    void Add(const fs::path& path) { m_paths.push_back(path.native()); }
     // Makes the file `path` holding `bytes`, with the permission bits of `target`, and keeps it to be removed.
     int Write(const fs::path& path, std::string_view bytes, const fs::path& target, FileSystemCalls& calls) {
         bool made = false;
@@ -81,12 +81,12 @@ public:
         }
         return error;
     }
-    void Taken(const fs::path& path) {
-        m_paths.erase(std::remove(m_paths.begin(), m_paths.end(), path), m_paths.end());
-    }
+    void Taken(const fs::path& path) { std::erase(m_paths, path.native()); }
 
 private:
-    std::vector<fs::path> m_paths;
+    // Kept as the system's strings. As a vector of paths, GCC 14's -O2 build freed one buffer twice once an
+    // element was erased as the writer put files back (seen under valgrind; not with GCC 12, nor under ASan).
+    std::vector<fs::path::string_type> m_paths;
 };
 
 struct Step {
