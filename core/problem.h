@@ -65,7 +65,7 @@ enum class ProblemKind {
     CsvTooManyFields,       // then the most fields a row may have
     // The quiz reader's refusals of a question file, each with the file's name first.
     ReaderFileMissing,       //
-    ReaderNotAFile,          // then what stands at its name, in Japanese
+    ReaderNotAFile,          // then what stands at its name, in Japanese and in English
     ReaderEndsBeforeField,   // then the place (1..6) of the field it ends before
     ReaderQuoteNeverClosed,  // then the line the quote opens on
     ReaderNulByte,           // then the line
@@ -92,6 +92,10 @@ enum class ProblemKind {
     WriterTargetImmutable,       //
     WriterTargetReadOnly,        //
     WriterFolderIsAFile,         // the folder's name first, then the file that stands in its way
+    // A question Save cannot write, with the question's number first, then its field's place (1..6) and name in
+    // Japanese and in English.
+    SaveHoldsDoubleQuote,  //
+    SaveNotInCodePage,     // then the names of the characters that code page 932 lacks
     // A file larger than the reader takes, with its name first.
     ReaderFileTooLarge,      // then its size, the most bytes read
     ReaderFileGrewTooLarge,  // then the most bytes read, which it holds more than

@@ -210,7 +210,7 @@ constexpr std::array<KindPatterns, ProblemKindCount> Patterns{{
      {"The file “%1” is not there.", nullptr}},
     {ProblemKind::ReaderNotAFile,
      {"ファイル「%1」を開けません。その名前で置かれているのは%2です。", nullptr},
-     {"The file “%1” cannot be opened: what stands at that name is no file.", nullptr}},
+     {"The file “%1” cannot be opened: what stands at that name is %3.", nullptr}},
     {ProblemKind::ReaderEndsBeforeField,
      {"ファイル「%1」は %2 番目の項目の前で終わっています。", nullptr},
      {"The file “%1” ends before field %2.", nullptr}},
@@ -317,6 +317,15 @@ constexpr std::array<KindPatterns, ProblemKindCount> Patterns{{
     {ProblemKind::WriterFolderIsAFile,
      {"フォルダー「%1」を作れません。「%2」はフォルダーではなくファイルです。", nullptr},
      {"The folder “%1” cannot be made: “%2” is a file, not a folder.", nullptr}},
+    // The question writer's own (core/question_writer.cpp, core/question_set.cpp).
+    {ProblemKind::SaveHoldsDoubleQuote,
+     {"問題 %1 を保存できません。%2 番目の項目（%3）に二重引用符「\"」があります。問題ファイルの項目には書けません。",
+      nullptr},
+     {"Question %1 cannot be saved: field %2 (%4) holds a double quote (\"), which a question file cannot hold.",
+      nullptr}},
+    {ProblemKind::SaveNotInCodePage,
+     {"問題 %1 を保存できません。%2 番目の項目（%3）に、シフト JIS（CP932）にない文字があります: %5。", "%1"},
+     {"Question %1 cannot be saved: field %2 (%4) holds characters that Shift JIS (CP932) lacks: %5.", "%1"}},
     {ProblemKind::ReaderFileTooLarge,
      {"ファイル「%1」は %2 バイトあり、大きすぎます。読み込めるのは %3 バイトまでです。", nullptr},
      {"The file “%1” is too large: it holds %2 bytes, and at most %3 are read.", nullptr}},
@@ -454,13 +463,13 @@ std::string EnglishDiagnosticLine(const Problem& problem) {
 Problem FileErrorProblem(std::string file, const RunTimeError& error) {
     struct Refusal {
         ErrorCode code;
-        std::size_t arguments;
+        std::size_t arguments;  // for a kind that lists items, the fewest: its own and one item
         ProblemKind kind;
     };
     // A code may stand for more than one message (BadFileFormat): the one whose Japanese is the message is taken.
-    constexpr std::array<Refusal, 27> Refusals{{
+    constexpr std::array<Refusal, 29> Refusals{{
         {ErrorCode::FileNotFound, 1, ProblemKind::ReaderFileMissing},
-        {ErrorCode::NotARegularFile, 2, ProblemKind::ReaderNotAFile},
+        {ErrorCode::NotARegularFile, 3, ProblemKind::ReaderNotAFile},
         {ErrorCode::InputPastEnd, 2, ProblemKind::ReaderEndsBeforeField},
         {ErrorCode::UnterminatedQuote, 2, ProblemKind::ReaderQuoteNeverClosed},
         {ErrorCode::BadFileFormat, 2, ProblemKind::ReaderNulByte},
@@ -486,10 +495,14 @@ Problem FileErrorProblem(std::string file, const RunTimeError& error) {
         {ErrorCode::CannotWrite, 1, ProblemKind::WriterTargetImmutable},
         {ErrorCode::CannotWrite, 1, ProblemKind::WriterTargetReadOnly},
         {ErrorCode::CannotWrite, 2, ProblemKind::WriterFolderIsAFile},
+        {ErrorCode::CannotEncode, 4, ProblemKind::SaveHoldsDoubleQuote},
+        {ErrorCode::CannotEncode, 5, ProblemKind::SaveNotInCodePage},
     }};
     Problem problem{std::move(file), error.line(), WholeFile, Severity::Error, error.what()};
     for (const Refusal& refusal : Refusals) {
-        if (refusal.code == error.code() && refusal.arguments == error.arguments().size()) {
+        const std::size_t count = error.arguments().size();
+        const bool lists = JapanesePattern(refusal.kind).item != nullptr;
+        if (refusal.code == error.code() && (lists ? count >= refusal.arguments : count == refusal.arguments)) {
             Problem kinded = problem;
             kinded.kind = refusal.kind;
             kinded.arguments = error.arguments();

@@ -92,7 +92,10 @@ std::map<int, FileStamp> SaveQuestions(const fs::path& folder, const std::map<in
         try {
             files.push_back({QuestionPathIn(folder, number), WriteQuestion(record)});
         } catch (const RunTimeError& error) {
-            throw RunTimeError(error.code(), "問題 " + std::to_string(number) + " を保存できません。" + error.what());
+            std::vector<std::string> arguments{std::to_string(number)};
+            arguments.insert(arguments.end(), error.arguments().begin(), error.arguments().end());
+            throw RunTimeError(error.code(), "問題 " + std::to_string(number) + " を保存できません。" + error.what(), 0,
+                               std::move(arguments));
         }
     }
     CreateFolderDurably(folder);

@@ -52,9 +52,10 @@ std::vector<int> ChangedOnDisk(const std::filesystem::path& folder, const Questi
 // Writes the given questions (number 1..70 → record) into `folder` with WriteFilesAtomically, making the folder
 // when it is missing (CreateFolderDurably); returns the new stamps of the files written. Every record is encoded
 // before any file is touched.
-// THROWS RunTimeError: CannotEncode naming the question and field (WriteQuestion's refusal), having changed no
-// file; CannotWrite naming the file or folder and the reason, having changed no file (a folder it made may stay);
-// WrittenInPart when files did change (WriteFilesAtomically's message says which are new).
+// THROWS RunTimeError: CannotEncode naming the question and field (WriteQuestion's refusal, the question's number
+// before its arguments), having changed no file; CannotWrite naming the file or folder and the reason, having
+// changed no file (a folder it made may stay); WrittenInPart when files did change (WriteFilesAtomically's message says
+// which are new).
 std::map<int, FileStamp> SaveQuestions(const std::filesystem::path& folder,
                                        const std::map<int, QuestionRecord>& questions);
 

@@ -11,7 +11,8 @@ namespace tamvesio {
 // fields, CRLF at the end; code page 932, with the look-alikes EncodeCp932 substitutes written as their code page
 // 932 forms. A line break inside a text is written as it stands in the text.
 // THROWS RunTimeError(CannotEncode) naming the field when a text holds a double quote (a quoted field ends at
-// the next one and has no escape) or a character code page 932 does not have (each named by CharacterName).
+// the next one and has no escape) or a character code page 932 does not have (each named by CharacterName); its
+// arguments are the field's place (1..6), its name in Japanese and in English, then the characters' names.
 std::string WriteQuestion(const QuestionRecord& record);
 
 }  // namespace tamvesio

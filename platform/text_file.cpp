@@ -39,20 +39,25 @@ std::string Reason(const std::error_code& error) {
     return "システムの答え: " + error.message() + "（エラー番号 " + std::to_string(error.value()) + "）";
 }
 
-// What stands at the path instead of a file.
-std::string KindOf(fs::file_type type) {
+// What stands at the path instead of a file, in Japanese and in English.
+struct StandingKind {
+    const char* japanese;
+    const char* english;
+};
+
+StandingKind KindOf(fs::file_type type) {
     switch (type) {
         case fs::file_type::directory:
-            return "フォルダー";
+            return {"フォルダー", "a folder"};
         case fs::file_type::fifo:
-            return "名前付きパイプ";
+            return {"名前付きパイプ", "a named pipe"};
         case fs::file_type::socket:
-            return "ソケット";
+            return {"ソケット", "a socket"};
         case fs::file_type::character:
         case fs::file_type::block:
-            return "デバイス";
+            return {"デバイス", "a device"};
         default:
-            return "通常のファイルではないもの";
+            return {"通常のファイルではないもの", "something other than a regular file"};
     }
 }
 
@@ -103,11 +108,13 @@ std::ifstream OpenForInput(const fs::path& path) {
         case fs::file_type::unknown:
             // The status itself could not be read: a loop of links, a folder on the way that may not be entered.
             throw Refused(ErrorCode::CannotRead, path, "を開けません。", error);
-        default:
+        default: {
             // Never opened: a pipe or a device could keep the read waiting for ever.
+            const StandingKind kind = KindOf(status.type());
             throw RunTimeError(ErrorCode::NotARegularFile,
-                               named + "を開けません。その名前で置かれているのは" + KindOf(status.type()) + "です。", 0,
-                               {path.string(), KindOf(status.type())});
+                               named + "を開けません。その名前で置かれているのは" + kind.japanese + "です。", 0,
+                               {path.string(), kind.japanese, kind.english});
+        }
     }
 
     // Binary: the bytes as they are; the field reader itself knows CRLF, LF and CR.

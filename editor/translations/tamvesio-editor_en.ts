@@ -694,7 +694,7 @@
     </message>
     <message>
         <source>ファイル「%1」を開けません。その名前で置かれているのは%2です。</source>
-        <translation>The file “%1” cannot be opened: what stands at that name is no file.</translation>
+        <translation>The file “%1” cannot be opened: what stands at that name is %3.</translation>
     </message>
     <message>
         <source>ファイル「%1」は %2 番目の項目の前で終わっています。</source>
@@ -783,6 +783,14 @@
     <message>
         <source>フォルダー「%1」が見つかりません。</source>
         <translation>The folder “%1” is not there.</translation>
+    </message>
+    <message>
+        <source>問題 %1 を保存できません。%2 番目の項目（%3）に二重引用符「&quot;」があります。問題ファイルの項目には書けません。</source>
+        <translation>Question %1 cannot be saved: field %2 (%4) holds a double quote (&quot;), which a question file cannot hold.</translation>
+    </message>
+    <message>
+        <source>問題 %1 を保存できません。%2 番目の項目（%3）に、シフト JIS（CP932）にない文字があります: %5。</source>
+        <translation>Question %1 cannot be saved: field %2 (%4) holds characters that Shift JIS (CP932) lacks: %5.</translation>
     </message>
     <message>
         <source>ファイル「%1」を読めません。</source>

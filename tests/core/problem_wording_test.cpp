@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/question_checks.h"
+#include "core/question_set.h"
 #include "platform/file_writer.h"
 #include "platform/system_reason.h"
 #include "platform/text_file.h"
@@ -139,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReaderCase{"folder", "/", ProblemKind::ReaderNotAFile, "The file “"}),
     [](const ::testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
 
-// The system's refusals of a file read or written, made for real: each is of its kind, its Japanese the
-// platform's message to the letter, its English made with the system's own answer in English.
+// The refusals of a file read or written, made for real: each is of its kind, its Japanese the platform's or the
+// writer's message to the letter, its English made with the system's own answer in English where it gave one.
 struct SystemCase {
     const char* name;
     std::function<void(const std::filesystem::path& scratch)> fail;  // throws the refusal
@@ -208,6 +209,24 @@ std::vector<SystemCase> SystemCases() {
              CreateFolderDurably(scratch / "new", calls);
          },
          ProblemKind::WriterFolderMadeUnsynced, "” was made, but it cannot be written to the disk: %r."},
+        {"reading_a_folder", [](const std::filesystem::path& scratch) { ReadWholeFile(scratch, 100); },
+         ProblemKind::ReaderNotAFile, "” cannot be opened: what stands at that name is a folder."},
+        // What the checks refuse before a Save, should it reach the writer all the same.
+        {"saving_a_quote",
+         [](const std::filesystem::path& scratch) {
+             SaveQuestions(scratch / "question", {{5, {5, "p", "say \"hi\"", "f", "a", "s"}}});
+         },
+         ProblemKind::SaveHoldsDoubleQuote,
+         "Question 5 cannot be saved: field 3 (Before the box) holds a double quote (\"), which a question file cannot "
+         "hold."},
+        {"saving_what_cp932_lacks",
+         [](const std::filesystem::path& scratch) {
+             SaveQuestions(scratch / "question",
+                           {{1, {1, "p", "l", "f", "a", "s"}}, {5, {5, "p", "l", "f", "a", "😀🎉"}}});
+         },
+         ProblemKind::SaveNotInCodePage,
+         "Question 5 cannot be saved: field 6 (Shown answer) holds characters that Shift JIS (CP932) lacks: 😀 "
+         "(U+1F600), 🎉 (U+1F389)."},
     };
 #ifndef _WIN32
     // Windows tells a file on the way as a path not found, as it tells a missing folder.
@@ -258,7 +277,9 @@ TEST_P(SystemRefusal, IsOfItsKindAndWordsTheSystemsAnswerInEnglish) {
         const std::string english = EnglishWording(problem);
         EXPECT_NE(english.find(expected), std::string::npos) << english;
         std::string own = english;
-        own.erase(0, own.find("”"));  // the file's name is the teacher's own
+        if (const std::size_t name = own.find("”"); name != std::string::npos) {
+            own.erase(0, name);  // the file's name is the teacher's own
+        }
         EXPECT_FALSE(HasJapanese(own)) << english;
     }
 }
