@@ -234,6 +234,14 @@ std::vector<SystemCase> SystemCases() {
                      [](const std::filesystem::path& scratch) { ReadWholeFile(scratch / "file" / "7.txt", 100); },
                      ProblemKind::ReaderNotReached, "” is not there: %r."});
 #endif
+#ifdef _WIN32
+    // A name Windows takes for no file's: what stands there cannot be asked.
+    cases.push_back({"status_unreadable",
+                     [](const std::filesystem::path& scratch) {
+                         WriteFilesAtomically({{scratch / "a<b.txt", "x"}});
+                     },
+                     ProblemKind::WriterCannotSave, "” cannot be saved: %r. Every file is as it was."});
+#endif
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
     cases.push_back({"onto_a_link",
                      [](const std::filesystem::path& scratch) {
