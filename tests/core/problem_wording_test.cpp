@@ -238,7 +238,8 @@ std::vector<SystemCase> SystemCases() {
     // A name Windows takes for no file's: what stands there cannot be asked.
     cases.push_back({"status_unreadable",
                      [](const std::filesystem::path& scratch) {
-                         WriteFilesAtomically({{scratch / "a<b.txt", "x"}});
+                         const std::filesystem::path noFilesName = scratch / "a<b.txt";
+                         WriteFilesAtomically({{noFilesName, "x"}});
                      },
                      ProblemKind::WriterCannotSave, "” cannot be saved: %r. Every file is as it was."});
 #endif
